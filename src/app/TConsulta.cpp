@@ -1,0 +1,199 @@
+#include "app/TConsulta.h"
+
+#include "app/EBancoDados.h"
+#include "util/TDinheiro.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+
+// Dinheiro vai ao banco como texto decimal exato; o banco converte na atribuição.
+struct TextoDinheiro {
+    QString texto;
+};
+Q_DECLARE_METATYPE(TextoDinheiro)
+
+namespace {
+
+bool inicioDeNome(QChar c) { return c.isLetter() || c == '_'; }
+bool parteDeNome(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; }
+
+// Troca ":NOME" por "?" fora de literais e comentários; devolve os nomes na ordem.
+QString converterParametros(const QString& sql, QStringList& nomes, const QHash<QString, QVariant>& valores)
+{
+    QString saida;
+    saida.reserve(sql.size());
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == '\'' || c == '"') {
+            const int fim = sql.indexOf(c, i + 1);
+            const int ate = fim < 0 ? sql.size() : fim + 1;
+            saida += sql.mid(i, ate - i);
+            i = ate - 1;
+        } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            const int fim = sql.indexOf('\n', i);
+            const int ate = fim < 0 ? sql.size() : fim;
+            saida += sql.mid(i, ate - i);
+            i = ate - 1;
+        } else if (c == ':' && i + 1 < sql.size() && inicioDeNome(sql[i + 1])) {
+            int j = i + 1;
+            while (j < sql.size() && parteDeNome(sql[j]))
+                ++j;
+            const QString nome = sql.mid(i + 1, j - i - 1).toUpper();
+            nomes << nome;
+            const QVariant v = valores.value(nome);
+            saida += v.userType() == qMetaTypeId<TextoDinheiro>()
+                ? QStringLiteral("CAST(? AS VARCHAR(40))")
+                : QStringLiteral("?");
+            i = j - 1;
+        } else {
+            saida += c;
+        }
+    }
+    return saida;
+}
+}
+
+TConsulta::TConsulta(const QString& nomeConexao)
+    : fNomeConexao(nomeConexao)
+{
+}
+
+TConsulta::~TConsulta() = default;
+
+QString TConsulta::cortar(const QString& valor, int largura)
+{
+    return valor.left(largura).trimmed();
+}
+
+void TConsulta::novoSql(const QString& sql)
+{
+    fechar();
+    fSql = sql;
+    fValores.clear();
+}
+
+void TConsulta::adicionarSql(const QString& linha)
+{
+    fechar();
+    fSql += fSql.isEmpty() ? linha : '\n' + linha;
+}
+
+void TConsulta::setValor(const QString& nome, const QVariant& valor) { fValores.insert(nome.toUpper(), valor); }
+void TConsulta::setTexto(const QString& nome, const QString& valor, int largura) { setValor(nome, cortar(valor, largura)); }
+void TConsulta::setTextoInteiro(const QString& nome, const QString& valor) { setValor(nome, valor); }
+void TConsulta::setId(const QString& nome, const QString& id) { setValor(nome, cortar(id, 32)); }
+
+void TConsulta::setData(const QString& nome, const QDate& data)
+{
+    setValor(nome, data.isValid() ? QVariant(data) : QVariant(QMetaType::fromType<QDate>()));
+}
+
+void TConsulta::setDataHora(const QString& nome, const QDateTime& dataHora)
+{
+    setValor(nome, dataHora.isValid() ? QVariant(dataHora) : QVariant(QMetaType::fromType<QDateTime>()));
+}
+
+void TConsulta::setDinheiro(const QString& nome, const TDinheiro& valor)
+{
+    setValor(nome, QVariant::fromValue(TextoDinheiro{valor.textoBanco()}));
+}
+
+void TConsulta::setBlob(const QString& nome, const QByteArray& conteudo) { setValor(nome, conteudo); }
+
+void TConsulta::preparar()
+{
+    fechar();
+    fParametros.clear();
+    const QString convertido = converterParametros(fSql, fParametros, fValores);
+    fQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(fNomeConexao, false));
+    fQuery->setForwardOnly(true);
+    fQuery->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!fQuery->prepare(convertido))
+        throw EBancoDados(fQuery->lastError().text() + "\n" + fSql);
+    for (const QString& nome : fParametros) {
+        if (!fValores.contains(nome))
+            throw EBancoDados(QStringLiteral("Parâmetro sem valor: %1\n%2").arg(nome, fSql));
+        const QVariant v = fValores.value(nome);
+        fQuery->addBindValue(v.userType() == qMetaTypeId<TextoDinheiro>() ? QVariant(v.value<TextoDinheiro>().texto) : v);
+    }
+}
+
+void TConsulta::executar()
+{
+    preparar();
+    const bool ok = fQuery->exec();
+    const QString erro = fQuery->lastError().text();
+    fQuery.reset();
+    if (!ok)
+        throw EBancoDados(erro + "\n" + fSql);
+}
+
+void TConsulta::abrir()
+{
+    preparar();
+    if (!fQuery->exec()) {
+        const QString erro = fQuery->lastError().text();
+        fQuery.reset();
+        throw EBancoDados(erro + "\n" + fSql);
+    }
+    fAberta = true;
+    fEof = !fQuery->next();
+}
+
+void TConsulta::proximo()
+{
+    if (fAberta && !fEof)
+        fEof = !fQuery->next();
+}
+
+void TConsulta::fechar()
+{
+    fQuery.reset();
+    fAberta = false;
+    fEof = true;
+}
+
+QVariant TConsulta::campo(const QString& nome) const
+{
+    if (!fAberta || fEof)
+        throw EBancoDados(QStringLiteral("Consulta sem registro ao ler o campo %1").arg(nome));
+    const int i = fQuery->record().indexOf(nome);
+    if (i < 0)
+        throw EBancoDados(QStringLiteral("Campo inexistente: %1\n%2").arg(nome, fSql));
+    return fQuery->value(i);
+}
+
+QString TConsulta::campoTexto(const QString& nome) const
+{
+    const QVariant v = campo(nome);
+    if (v.userType() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v.toString();
+}
+
+QDate TConsulta::campoData(const QString& nome) const
+{
+    const QVariant v = campo(nome);
+    return v.userType() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+QDateTime TConsulta::campoDataHora(const QString& nome) const
+{
+    const QVariant v = campo(nome);
+    if (v.userType() == QMetaType::QDate)
+        return v.toDate().startOfDay();
+    return v.toDateTime();
+}
+
+qint64 TConsulta::campoInteiro(const QString& nome) const { return campo(nome).toLongLong(); }
+
+TDinheiro TConsulta::campoDinheiro(const QString& nome) const
+{
+    TDinheiro d;
+    TDinheiro::deTexto(campo(nome).toString(), d);
+    return d;
+}
+
+QByteArray TConsulta::campoBlob(const QString& nome) const { return campo(nome).toByteArray(); }
+bool TConsulta::campoNulo(const QString& nome) const { return campo(nome).isNull(); }

@@ -1,0 +1,64 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class TDinheiro;
+
+// Consulta compartilhada do módulo de dados. Segue os passos das classes de registro:
+// trocar o texto SQL, dar valor aos parâmetros por nome (sem distinguir maiúsculas;
+// um nome pode aparecer várias vezes), executar ou abrir, ler os campos por nome, fechar.
+// Cada comando se confirma sozinho. Erros do banco saem como EBancoDados.
+class TConsulta {
+public:
+    explicit TConsulta(const QString& nomeConexao);
+    ~TConsulta();
+
+    void novoSql(const QString& sql);      // fecha e troca o texto
+    void adicionarSql(const QString& linha);
+    QString sql() const { return fSql; }
+
+    void setValor(const QString& nome, const QVariant& valor);
+    void setTexto(const QString& nome, const QString& valor, int largura);  // corta, depois apara
+    void setTextoInteiro(const QString& nome, const QString& valor);        // sem corte
+    void setId(const QString& nome, const QString& id);                     // corta em 32
+    void setData(const QString& nome, const QDate& data);
+    void setDataHora(const QString& nome, const QDateTime& dataHora);
+    void setDinheiro(const QString& nome, const TDinheiro& valor);
+    void setBlob(const QString& nome, const QByteArray& conteudo);
+
+    void executar();
+    void abrir();
+    bool aberta() const { return fAberta; }
+    bool eof() const { return fEof; }
+    void proximo();
+    void fechar();
+
+    QString campoTexto(const QString& nome) const;
+    QDate campoData(const QString& nome) const;
+    QDateTime campoDataHora(const QString& nome) const;
+    qint64 campoInteiro(const QString& nome) const;
+    TDinheiro campoDinheiro(const QString& nome) const;
+    QByteArray campoBlob(const QString& nome) const;
+    bool campoNulo(const QString& nome) const;
+
+    static QString cortar(const QString& valor, int largura);
+
+private:
+    QVariant campo(const QString& nome) const;
+    void preparar();
+
+    QString fNomeConexao;
+    QString fSql;
+    QStringList fParametros;  // na ordem em que aparecem, em maiúsculas
+    QHash<QString, QVariant> fValores;
+    std::unique_ptr<QSqlQuery> fQuery;
+    bool fAberta = false;
+    bool fEof = true;
+};

@@ -1,0 +1,128 @@
+#include "app/TDataModuleGeral.h"
+
+#include "app/TFB.h"
+#include "util/TUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QRegularExpression>
+
+TDataModuleGeral* DataModuleGeral = nullptr;
+
+const char* const TDataModuleGeral::kSenhaAdministrador = "masterkey";
+
+namespace {
+QString conexaoIni() { return TUtils::AppDataPathRaiz() + "conexao.ini"; }
+QString lerConexao(const char* chave) { return TUtils::GetIniValue(conexaoIni(), "SERVIDOR", chave); }
+int contadorConexoes = 0;
+}
+
+TDataModuleGeral::TDataModuleGeral(const QString& pastaPrograma)
+    : FDQuery1(QStringLiteral("tramelo%1").arg(contadorConexoes))
+    , FDQuery2(QStringLiteral("tramelo%1").arg(contadorConexoes))
+    , FDQuery3(QStringLiteral("tramelo%1").arg(contadorConexoes))
+    , FDQuery4(QStringLiteral("tramelo%1").arg(contadorConexoes))
+    , qryConsulta(QStringLiteral("tramelo%1").arg(contadorConexoes))
+    , fPastaPrograma(pastaPrograma.endsWith('/') ? pastaPrograma : pastaPrograma + '/')
+    , fNomeConexao(QStringLiteral("tramelo%1").arg(contadorConexoes++))
+{
+    DataModuleGeral = this;
+}
+
+TDataModuleGeral::~TDataModuleGeral()
+{
+    FDQuery1.fechar();
+    FDQuery2.fechar();
+    FDQuery3.fechar();
+    FDQuery4.fechar();
+    qryConsulta.fechar();
+    if (QSqlDatabase::contains(fNomeConexao)) {
+        QSqlDatabase::database(fNomeConexao, false).close();
+        QSqlDatabase::removeDatabase(fNomeConexao);
+    }
+    if (DataModuleGeral == this)
+        DataModuleGeral = nullptr;
+}
+
+bool TDataModuleGeral::embarcado() const
+{
+    return QFile::exists(fPastaPrograma + "plugins/libEngine12.so");
+}
+
+QChar TDataModuleGeral::retornaDriveServidor()
+{
+    const QString unidade = lerConexao("UNIDADE");
+    return unidade.isEmpty() ? QChar('C') : unidade.at(0);
+}
+
+QString TDataModuleGeral::retornaNomeServidor()
+{
+    const QString v = lerConexao("NOME_MAQUINA");
+    return v.isEmpty() ? QStringLiteral("127.0.0.1") : v;
+}
+
+QString TDataModuleGeral::retornaPortaServidor()
+{
+    const QString v = lerConexao("PORTA");
+    return v.isEmpty() ? QStringLiteral("3050") : v;
+}
+
+QString TDataModuleGeral::retornaBancoServidor()
+{
+    return lerConexao("BANCO");
+}
+
+QString TDataModuleGeral::caminhoNoServidor(const QString& pastaPrograma, QChar unidade, const QString& banco)
+{
+    // BANCO (caminho ou apelido no servidor) vale sobre tudo: no Linux a base costuma
+    // estar noutro caminho no servidor.
+    if (!banco.isEmpty())
+        return banco;
+    QString caminho = pastaPrograma + "DataBase/DB.FDB";
+    static const QRegularExpression letraDeUnidade(QStringLiteral("^[A-Za-z]:"));
+    if (letraDeUnidade.match(caminho).hasMatch()) {
+        caminho.replace('/', '\\');
+        caminho[0] = unidade;
+    }
+    return caminho;
+}
+
+bool TDataModuleGeral::DataModuleCreate(QString* erro)
+{
+    TFB::setFBEnbarcado(fPastaPrograma);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", fNomeConexao);
+    QString caminho;
+    fParametros.clear();
+    if (embarcado()) {
+        // O cliente Firebird toma a raiz (firebird.conf, plugins) desta variável.
+        qputenv("FIREBIRD", QFile::encodeName(QDir::toNativeSeparators(fPastaPrograma)));
+        caminho = fPastaPrograma + "DataBase/DB.FDB";
+        fParametros << "Database=" + caminho << "User_Name=SYSDBA"
+                    << QStringLiteral("Password=") + kSenhaAdministrador << "DriverID=FB" << "Protocol=local";
+    } else {
+        caminho = caminhoNoServidor(fPastaPrograma, retornaDriveServidor(), retornaBancoServidor());
+        const QString servidor = retornaNomeServidor();
+        const QString porta = retornaPortaServidor();
+        fParametros << "Database=" + caminho << "User_Name=SYSDBA"
+                    << QStringLiteral("Password=") + kSenhaAdministrador << "DriverID=FB" << "Protocol=TCPIP"
+                    << "Server=" + servidor + "/" + porta;
+        db.setHostName(servidor);
+        bool ok = false;
+        const int p = porta.toInt(&ok);
+        db.setPort(ok ? p : -1);
+    }
+    fParametros << "CharacterSet=UTF8";
+    db.setDatabaseName(caminho);
+    db.setUserName("SYSDBA");
+    db.setPassword(kSenhaAdministrador);
+    db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
+    if (!db.open()) {
+        if (erro)
+            *erro = db.lastError().text();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "app/TConsulta.h"
+
+#include <QString>
+#include <QStringList>
+
+// A única conexão do processo e as consultas compartilhadas. Embarcado quando o motor
+// está montado ao lado do executável (plugins/libEngine12.so); senão, num servidor
+// Firebird indicado no conexao.ini.
+class TDataModuleGeral {
+public:
+    static const char* const kSenhaAdministrador;
+
+    explicit TDataModuleGeral(const QString& pastaPrograma);
+    ~TDataModuleGeral();  // DataModuleDestroy
+    TDataModuleGeral(const TDataModuleGeral&) = delete;
+    TDataModuleGeral& operator=(const TDataModuleGeral&) = delete;
+
+    // Configura e abre a conexão; false com o erro do motor quando não abre.
+    bool DataModuleCreate(QString* erro = nullptr);
+    QStringList parametros() const { return fParametros; }
+    bool embarcado() const;
+
+    static QChar retornaDriveServidor();
+    static QString retornaNomeServidor();
+    static QString retornaPortaServidor();
+    static QString retornaBancoServidor();
+    static QString caminhoNoServidor(const QString& pastaPrograma, QChar unidade, const QString& banco);
+
+    TConsulta FDQuery1;
+    TConsulta FDQuery2;
+    TConsulta FDQuery3;
+    TConsulta FDQuery4;
+    TConsulta qryConsulta;
+
+private:
+    QString fPastaPrograma;
+    QString fNomeConexao;
+    QStringList fParametros;
+};
+
+extern TDataModuleGeral* DataModuleGeral;

@@ -1,0 +1,37 @@
+#include "app/TFB.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+void TFB::setFBEnbarcado()
+{
+    setFBEnbarcado(QCoreApplication::applicationDirPath() + '/');
+}
+
+void TFB::setFBEnbarcado(const QString& pastaPrograma)
+{
+    const QString caminho = pastaPrograma + "firebird.conf";
+    QFile entrada(caminho);
+    if (!entrada.exists() || !entrada.open(QIODevice::ReadOnly))
+        return;  // ausente ou ilegível: o motor usa a configuração que houver
+    const QByteArray conteudo = entrada.readAll();
+    entrada.close();
+
+    const bool crlf = conteudo.contains("\r\n");
+    QStringList linhas = QString::fromUtf8(conteudo).split(crlf ? QStringLiteral("\r\n") : QStringLiteral("\n"));
+    for (QString& linha : linhas) {
+        if (linha.contains("RootDirectory =") || linha.contains("# RootDirectory =")
+            || linha.contains("#RootDirectory =")) {
+            linha = "RootDirectory = " + pastaPrograma;
+            break;
+        }
+    }
+    // Pasta protegida contra gravação: segue com o arquivo como está.
+    QSaveFile saida(caminho);
+    if (saida.open(QIODevice::WriteOnly)) {
+        saida.write(linhas.join(crlf ? QStringLiteral("\r\n") : QStringLiteral("\n")).toUtf8());
+        saida.commit();
+    }
+}

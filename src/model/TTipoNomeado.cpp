@@ -1,0 +1,74 @@
+#include "model/TTipoNomeado.h"
+
+#include "app/TDataModuleGeral.h"
+
+TTipoNomeado::TTipoNomeado(const TDescricaoTipo& descricao, const QString& pNome)
+    : fDescricao(descricao)
+    , fnome(pNome)
+{
+}
+
+void TTipoNomeado::SQL_Insert()
+{
+    TTipoBase::SQL_Insert();
+    const TDescricaoTipo& d = fDescricao;
+    TConsulta& q = DataModuleGeral->FDQuery1;
+    q.novoSql(temCor()
+                  ? QStringLiteral("INSERT INTO %1(%2, NOME, COR) VALUES(:ID, :NOME, :COR)").arg(d.tabela, d.chave)
+                  : QStringLiteral("INSERT INTO %1(%2, NOME) VALUES(:ID, :NOME)").arg(d.tabela, d.chave));
+    q.setId("ID", fIdentificador);
+    q.setTexto("NOME", fnome, d.larguraNome);
+    if (temCor())
+        q.setTexto("COR", TCores::corParaTexto(Cor()), d.larguraCor);
+    q.executar();
+}
+
+void TTipoNomeado::SQL_Update()
+{
+    const TDescricaoTipo& d = fDescricao;
+    TConsulta& q = DataModuleGeral->FDQuery1;
+    q.novoSql(temCor()
+                  ? QStringLiteral("UPDATE %1 SET NOME = :NOME, COR = :COR WHERE %2 = :ID").arg(d.tabela, d.chave)
+                  : QStringLiteral("UPDATE %1 SET NOME = :NOME WHERE %2 = :ID").arg(d.tabela, d.chave));
+    q.setId("ID", fIdentificador);
+    q.setTexto("NOME", fnome, d.larguraNome);
+    if (temCor())
+        q.setTexto("COR", TCores::corParaTexto(Cor()), d.larguraCor);
+    q.executar();
+}
+
+void TTipoNomeado::SQL_Delete()
+{
+    TConsulta& q = DataModuleGeral->FDQuery1;
+    q.novoSql(QStringLiteral("DELETE FROM %1 WHERE %2 = :ID").arg(fDescricao.tabela, fDescricao.chave));
+    q.setTextoInteiro("ID", fIdentificador);
+    q.executar();
+}
+
+void TTipoNomeado::lerLinha(const TConsulta& q)
+{
+    fnome = q.campoTexto("NOME");
+    if (temCor())
+        fCor = TCores::corParaTexto(TCores::corDoTexto(q.campoTexto("COR")));
+    fIdentificador = q.campoTexto(fDescricao.chave);
+}
+
+void TTipoNomeado::SQL_PegaDados()
+{
+    const TDescricaoTipo& d = fDescricao;
+    TConsulta& q = DataModuleGeral->FDQuery2;
+    q.novoSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = :%3%4").arg(d.tabela, d.chave, d.parametroCarga, d.sufixoCarga));
+    q.setTextoInteiro(d.parametroCarga, fIdentificador);
+    q.abrir();
+    for (; !q.eof(); q.proximo())
+        lerLinha(q);
+    q.fechar();
+}
+
+void TTipoNomeado::Assign(const TTipoBase& Source)
+{
+    const auto& origem = mesmaClasse<TTipoNomeado>(*this, Source);
+    fIdentificador = origem.fIdentificador;
+    fnome = origem.fnome;
+    fCor = origem.fCor;
+}

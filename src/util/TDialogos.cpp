@@ -1,0 +1,162 @@
+#include "util/TDialogos.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QQueue>
+#include <cstdio>
+
+namespace {
+struct Roteiro {
+    bool ligado = false;
+    bool ecoar = false;
+    QQueue<QMessageBox::StandardButton> respostas;
+    QQueue<QString> textos;
+    QQueue<QColor> cores;
+    QList<TDialogos::Registro> registros;
+};
+
+Roteiro& roteiro()
+{
+    static Roteiro r;
+    return r;
+}
+
+void registrar(const QString& tipo, const QString& titulo, const QString& texto, TDialogos::Botoes botoes = {})
+{
+    roteiro().registros.append({tipo, titulo, texto, botoes});
+    if (roteiro().ecoar)
+        fprintf(stderr, "[%s] %s\n", qPrintable(tipo), QString(texto).replace('\r', '\n').toLocal8Bit().constData());
+}
+
+// Sem resposta roteirizada, o teste recebe a resposta padrão (ou o primeiro botão).
+QMessageBox::StandardButton respostaRoteirizada(TDialogos::Botoes botoes, TDialogos::Botao padrao)
+{
+    if (!roteiro().respostas.isEmpty())
+        return roteiro().respostas.dequeue();
+    if (padrao != QMessageBox::NoButton)
+        return padrao;
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
+        if (botoes.testFlag(QMessageBox::StandardButton(b)))
+            return QMessageBox::StandardButton(b);
+    return QMessageBox::Ok;
+}
+
+QString textoRoteirizado()
+{
+    return roteiro().textos.isEmpty() ? QString() : roteiro().textos.dequeue();
+}
+}
+
+void TDialogos::mensagem(const QString& texto, QWidget* pai)
+{
+    const QString titulo = QApplication::applicationDisplayName();
+    if (roteiro().ligado) {
+        registrar("mensagem", titulo, texto, QMessageBox::Ok);
+        return;
+    }
+    QMessageBox::information(pai, titulo, texto);
+}
+
+TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto, Botoes botoes, Botao padrao,
+                                     QWidget* pai, QMessageBox::Icon icone)
+{
+    if (roteiro().ligado) {
+        registrar("pergunta", titulo, texto, botoes);
+        return respostaRoteirizada(botoes, padrao);
+    }
+    QMessageBox caixa(icone, titulo, texto, botoes, pai);
+    if (padrao != QMessageBox::NoButton)
+        caixa.setDefaultButton(padrao);
+    return QMessageBox::StandardButton(caixa.exec());
+}
+
+bool TDialogos::entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai)
+{
+    if (roteiro().ligado) {
+        registrar("entrada", titulo, rotulo);
+        if (roteiro().textos.isEmpty())
+            return false;
+        valor = roteiro().textos.dequeue();
+        return true;
+    }
+    bool ok = false;
+    const QString lido = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, valor, &ok);
+    if (ok)
+        valor = lido;
+    return ok;
+}
+
+QString TDialogos::abrirArquivo(const QString& titulo, const QString& filtro, QWidget* pai)
+{
+    if (roteiro().ligado) {
+        registrar("abrir", titulo, filtro);
+        return textoRoteirizado();
+    }
+    return QFileDialog::getOpenFileName(pai, titulo, QString(), filtro);
+}
+
+QString TDialogos::salvarArquivo(const QString& titulo, const QString& nomeInicial, const QString& filtro,
+                                 QWidget* pai)
+{
+    if (roteiro().ligado) {
+        registrar("salvar", titulo, nomeInicial);
+        return textoRoteirizado();
+    }
+    return QFileDialog::getSaveFileName(pai, titulo, nomeInicial, filtro);
+}
+
+bool TDialogos::escolherCor(QColor& cor, QWidget* pai)
+{
+    if (roteiro().ligado) {
+        registrar("cor", QString(), cor.name());
+        const QColor escolhida = roteiro().cores.isEmpty() ? QColor() : roteiro().cores.dequeue();
+        if (!escolhida.isValid())
+            return false;
+        cor = escolhida;
+        return true;
+    }
+    const QColor escolhida = QColorDialog::getColor(cor, pai);
+    if (!escolhida.isValid())
+        return false;
+    cor = escolhida;
+    return true;
+}
+
+bool TDialogos::escolherFonte(QFont& fonte, QWidget* pai)
+{
+    if (roteiro().ligado) {
+        registrar("fonte", QString(), fonte.toString());
+        return false;
+    }
+    bool ok = false;
+    const QFont escolhida = QFontDialog::getFont(&ok, fonte, pai);
+    if (ok)
+        fonte = escolhida;
+    return ok;
+}
+
+void TDialogos::roteirizar(bool ligado, bool ecoar)
+{
+    roteiro() = Roteiro();
+    roteiro().ligado = ligado;
+    roteiro().ecoar = ecoar;
+}
+
+bool TDialogos::roteirizado() { return roteiro().ligado; }
+void TDialogos::proximaResposta(Botao botao) { roteiro().respostas.enqueue(botao); }
+void TDialogos::proximoTexto(const QString& texto) { roteiro().textos.enqueue(texto); }
+void TDialogos::proximaCor(const QColor& cor) { roteiro().cores.enqueue(cor); }
+const QList<TDialogos::Registro>& TDialogos::registros() { return roteiro().registros; }
+
+QStringList TDialogos::textos()
+{
+    QStringList l;
+    for (const Registro& r : roteiro().registros)
+        l << r.texto;
+    return l;
+}
+
+void TDialogos::limparRegistros() { roteiro().registros.clear(); }

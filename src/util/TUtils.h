@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QByteArray>
+#include <QIODevice>
+
+// Operações estáticas usadas pelo programa todo: pastas e arquivos de
+// configuração do usuário, início com o sistema, abrir endereços, estilo visual,
+// texto de RTF e os validadores e formatadores de documentos e telefones.
+class TUtils {
+public:
+    TUtils() = delete;
+
+    // Pastas e arquivos de configuração
+    static QString AppDataPathRaiz();
+    static QString AppDataFile(const QString& sDir);
+    static QString GetIniValue(const QString& pPath_IniName, const QString& pSection, const QString& pIdent);
+    static void SetIniValue(const QString& pPath_IniName, const QString& pSection, const QString& pIdent,
+                            const QString& pValue);
+
+    // Sistema
+    static bool iniciaComWindwos();
+    static void iniciarComWindows(bool _iniciar);
+    static void openURL(const QString& sUrl);
+    static void setEstilo(const QString& sEstilo);
+    static QString StreamToString(QIODevice& Stream);
+
+    // Filtros e formatadores
+    static QString SomenteNumeros(const QString& sTexto);
+    static QString SomenteNumerosLetras(const QString& sTexto);
+    static QString SomenteNumerosCPF(const QString& sTexto);
+    static QString SomenteNumerosCNPJ(const QString& sTexto);
+    static QString SomenteNumerosTelefone(const QString& sTexto);
+
+    // Validadores
+    static bool ValidaCpf(const QString& num);
+    static bool ValidaCNPJ(const QString& num);
+    static bool ValidaPIS(const QString& sPIS);
+    static bool ValidaRenavam(const QString& num);
+    static bool ValidaCNH(const QString& sCNH);
+    static bool ValidaEmail(const QString& pEmail);
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "app/TDataModuleGeral.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// Pasta de programa própria do teste: motor embarcado montado e uma cópia da base
+// entregue, aberta num módulo de dados. Cada teste trabalha na sua cópia.
+class TBaseTeste {
+public:
+    TBaseTeste();
+    ~TBaseTeste();
+
+    QString pastaPrograma() const { return fPasta.path() + '/'; }
+    QString arquivoBase() const { return pastaPrograma() + "DataBase/DB.FDB"; }
+    TDataModuleGeral& dataModule() { return *fDataModule; }
+
+    // Executa um comando direto na base (montagem de cenários).
+    void executar(const QString& sql);
+    // "TABELA WHERE ..." → quantas linhas.
+    int contar(const QString& tabelaEFiltro);
+
+    static QString pastaBuild();
+    static QString baseEntregue();
+    // Pasta de programa com o motor embarcado (sem base).
+    static void montarMotor(const QString& pasta);
+
+private:
+    QTemporaryDir fPasta;
+    std::unique_ptr<TDataModuleGeral> fDataModule;
+};
+
+// Isola as pastas do usuário (configurações, início automático) numa pasta temporária.
+void isolarPastasDoUsuario();
