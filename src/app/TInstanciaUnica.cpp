@@ -24,7 +24,7 @@ bool TInstanciaUnica::avisarInstanciaExistente()
         return false;
     s.write("mostrar\n");
     s.waitForBytesWritten(1000);
-    s.waitForReadyRead(2000);  // a instância responde depois de se mostrar
+    s.waitForReadyRead(5000);  // a instância responde depois de se mostrar
     return true;
 }
 
@@ -40,14 +40,14 @@ bool TInstanciaUnica::escutar()
     }
     connect(fServidor, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = fServidor->nextPendingConnection()) {
-            connect(s, &QLocalSocket::readyRead, s, [this, s] {
-                if (s->readAll().startsWith("mostrar")) {
-                    emit mostrarPedido();
-                    s->write("ok\n");
-                    s->flush();
-                }
-            });
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            // Leitura síncrona: o pedido é curto e pode ter chegado antes do laço de eventos.
+            if ((s->bytesAvailable() > 0 || s->waitForReadyRead(1000)) && s->readAll().startsWith("mostrar")) {
+                emit mostrarPedido();
+                s->write("ok\n");
+                s->waitForBytesWritten(1000);
+            }
+            s->disconnectFromServer();
+            s->deleteLater();
         }
     });
     return true;

@@ -111,8 +111,9 @@ private slots:
         QCOMPARE(textos.size(), 4);
         QVERIFY(textos.contains("Zebra"));
         QCOMPARE(lista.count(), 4);
+        const TStringList& entradas = lista.strings();
         for (int i = 0; i < lista.count(); ++i)
-            QCOMPARE(lista.strings().objeto(i), static_cast<TTipoBase*>(lista.getGrupo(i)));
+            QCOMPARE(entradas.objeto(i), static_cast<TTipoBase*>(lista.getGrupo(i)));
         base->executar("DELETE FROM GRUPOS");
         QCOMPARE(lista.strings().count(), 0);
         QCOMPARE(lista.count(), 0);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Servidor Firebird próprio dos testes: raiz, base de segurança e porta só dele,
+# escutando em 127.0.0.1, rodando como o usuário firebird, com a senha do SYSDBA
+# igual à do programa. A instalação do sistema não é tocada.
+FB_RAIZ_SISTEMA=/usr/lib/x86_64-linux-gnu/firebird/3.0
+FB_PORTA_TESTE=${FB_PORTA_TESTE:-3051}
+
+iniciar_firebird_teste() {
+  FB_TESTE_DIR="$(mktemp -d /tmp/tramelo-fb.XXXXXX)"
+  chmod 755 "$FB_TESTE_DIR"
+  ln -s "$FB_RAIZ_SISTEMA/plugins" "$FB_TESTE_DIR/plugins"
+  ln -s "$FB_RAIZ_SISTEMA/intl" "$FB_TESTE_DIR/intl"
+  ln -s "$FB_RAIZ_SISTEMA/firebird.msg" "$FB_TESTE_DIR/firebird.msg"
+  cp "$FB_RAIZ_SISTEMA/plugins.conf" "$FB_TESTE_DIR/"
+  mkdir -p "$FB_TESTE_DIR/lock" "$FB_TESTE_DIR/bases"
+  cat > "$FB_TESTE_DIR/firebird.conf" <<CONF
+RootDirectory = $FB_TESTE_DIR/
+RemoteServicePort = $FB_PORTA_TESTE
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $FB_TESTE_DIR/security3.fdb
+ServerMode = Super
+IpcName = tramelo_teste_$$
+CONF
+  cp /var/lib/firebird/3.0/system/security3.fdb "$FB_TESTE_DIR/security3.fdb"
+  echo "create or alter user SYSDBA password 'masterkey' using plugin Srp; commit;" |
+    FIREBIRD="$FB_TESTE_DIR" FIREBIRD_LOCK="$FB_TESTE_DIR/lock" isql-fb -q -user SYSDBA "$FB_TESTE_DIR/security3.fdb"
+  chown -R firebird:firebird "$FB_TESTE_DIR"
+  runuser -u firebird -- env FIREBIRD="$FB_TESTE_DIR" FIREBIRD_LOCK="$FB_TESTE_DIR/lock" \
+    /usr/sbin/firebird >"$FB_TESTE_DIR/servidor.log" 2>&1 &
+  FB_TESTE_PID=$!
+  for _ in $(seq 50); do
+    (echo > "/dev/tcp/127.0.0.1/$FB_PORTA_TESTE") 2>/dev/null && break
+    sleep 0.2
+  done
+  export TRAMELO_TESTE_FB_PORTA="$FB_PORTA_TESTE"
+  export TRAMELO_TESTE_FB_PASTA="$FB_TESTE_DIR/bases"
+  echo "Servidor Firebird de teste em 127.0.0.1:$FB_PORTA_TESTE (pid $FB_TESTE_PID)"
+}
+
+parar_firebird_teste() {
+  [ -n "${FB_TESTE_PID:-}" ] && kill "$FB_TESTE_PID" 2>/dev/null && wait "$FB_TESTE_PID" 2>/dev/null
+  [ -n "${FB_TESTE_DIR:-}" ] && rm -rf "$FB_TESTE_DIR"
+  return 0
+}
