@@ -1,0 +1,112 @@
+#include "browse/TGradeHtmlDelegate.h"
+
+#include "browse/TGradeHtml.h"
+#include "browse/TGradeHtmlModelo.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPolygonF>
+#include <QtMath>
+
+namespace {
+
+const QColor CorSelecao(0, 120, 215);
+const QColor CorSobMouse(229, 243, 255);
+const QColor CorGrupo(235, 235, 235);
+const QColor CorLinhaGrade(211, 211, 211);
+constexpr int LadoForma = 10;
+constexpr int MargemForma = 4;
+
+QPolygonF estrela(const QRectF& caixa)
+{
+    QPolygonF pontos;
+    const QPointF centro = caixa.center();
+    const qreal externo = caixa.width() / 2;
+    for (int i = 0; i < 10; ++i) {
+        const qreal raio = i % 2 == 0 ? externo : externo * 0.45;
+        const qreal angulo = qDegreesToRadians(-90.0 + i * 36.0);
+        pontos << centro + QPointF(raio * qCos(angulo), raio * qSin(angulo));
+    }
+    return pontos;
+}
+
+} // namespace
+
+TGradeHtmlDelegate::TGradeHtmlDelegate(const TGradeHtml* grade, const TGradeHtmlModelo* modelo)
+    : QStyledItemDelegate(nullptr), fGrade(grade), fModelo(modelo)
+{
+}
+
+void TGradeHtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opcao,
+                               const QModelIndex& indice) const
+{
+    const int linha = indice.row();
+    const int coluna = indice.column();
+    // Durante um lote a vista ainda pode pedir células que já não existem.
+    if (!fModelo->valida(linha, coluna))
+        return;
+    const bool selecionada = opcao.state & QStyle::State_Selected;
+    painter->save();
+    painter->setClipRect(opcao.rect);
+    pintarFundo(painter, opcao.rect, linha, selecionada);
+    painter->setPen(CorLinhaGrade);
+    painter->drawLine(opcao.rect.topRight(), opcao.rect.bottomRight());
+    painter->drawLine(opcao.rect.bottomLeft(), opcao.rect.bottomRight());
+    pintarForma(painter, opcao.rect, linha, coluna);
+    pintarTexto(painter, opcao.rect, linha, coluna, selecionada);
+    painter->restore();
+}
+
+void TGradeHtmlDelegate::pintarFundo(QPainter* painter, const QRect& area, int linha, bool selecionada) const
+{
+    if (selecionada)
+        painter->fillRect(area, CorSelecao);
+    else if (fGrade->linhaSobMouse() == linha)
+        painter->fillRect(area, CorSobMouse);
+    else if (fModelo->ehLinhaGrupo(linha))
+        painter->fillRect(area, CorGrupo);
+    else
+        painter->fillRect(area, Qt::white);
+}
+
+void TGradeHtmlDelegate::pintarForma(QPainter* painter, const QRect& area, int linha, int coluna) const
+{
+    const auto forma = fModelo->forma(linha, coluna);
+    if (forma == TGradeHtmlModelo::Forma::Nenhuma)
+        return;
+    const QRectF caixa(area.left() + MargemForma, area.top() + (area.height() - LadoForma) / 2, LadoForma,
+                       LadoForma);
+    painter->setRenderHint(QPainter::Antialiasing, forma != TGradeHtmlModelo::Forma::Retangulo);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fModelo->corForma(linha, coluna));
+    switch (forma) {
+    case TGradeHtmlModelo::Forma::Retangulo:
+        painter->drawRect(caixa);
+        break;
+    case TGradeHtmlModelo::Forma::TrianguloAbaixo:
+        painter->drawPolygon(QPolygonF{caixa.topLeft(), caixa.topRight(), {caixa.center().x(), caixa.bottom()}});
+        break;
+    case TGradeHtmlModelo::Forma::TrianguloAcima:
+        painter->drawPolygon(QPolygonF{caixa.bottomLeft(), caixa.bottomRight(), {caixa.center().x(), caixa.top()}});
+        break;
+    case TGradeHtmlModelo::Forma::Estrela:
+        painter->drawPolygon(estrela(caixa));
+        break;
+    case TGradeHtmlModelo::Forma::Nenhuma:
+        break;
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TGradeHtmlDelegate::pintarTexto(QPainter* painter, const QRect& area, int linha, int coluna,
+                                     bool selecionada) const
+{
+    const int recuo = fModelo->forma(linha, coluna) == TGradeHtmlModelo::Forma::Nenhuma ? 0 : RecuoForma;
+    const bool quebrar = fModelo->modoAltura(linha) == TGradeHtmlModelo::ModoAltura::Ajustada;
+    QTextDocument* doc = fModelo->documento(linha, coluna, area.width() - recuo, quebrar);
+    const int sobra = area.height() - static_cast<int>(doc->size().height());
+    painter->translate(area.left() + recuo, area.top() + std::max(0, sobra / 2));
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.palette.setColor(QPalette::Text, selecionada ? QColor(Qt::white) : QColor(Qt::black));
+    doc->documentLayout()->draw(painter, contexto);
+}
