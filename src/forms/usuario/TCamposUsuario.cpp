@@ -1,0 +1,124 @@
+#include "forms/usuario/TCamposUsuario.h"
+
+#include "forms/usuario/TfrCadastroPerfil.h"
+#include "forms/usuario/TSenhaOculta.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+#include "util/TUtils.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+template <class T>
+T* criar(const char* nome, QWidget* pai)
+{
+    T* w = new T(pai);
+    w->setObjectName(nome);
+    return w;
+}
+}
+
+TCamposUsuario::TCamposUsuario(QWidget* tela)
+    : QObject(tela),
+      cmbbxTipoPerfil(criar<QComboBox>("cmbbxTipoPerfil", tela)),
+      btnNovoPerfil(criar<QPushButton>("btnNovoPerfil", tela)),
+      edtLogin(criar<QLineEdit>("edtLogin", tela)),
+      edtNome(criar<QLineEdit>("edtNome", tela)),
+      edtEmail(criar<QLineEdit>("edtEmail", tela)),
+      edtSenha(criar<QLineEdit>("edtSenha", tela)),
+      edtConfirmaSenha(criar<QLineEdit>("edtConfirmaSenha", tela)),
+      fTela(tela)
+{
+    setObjectName("CamposUsuario");
+    btnNovoPerfil->setText("+");
+    btnNovoPerfil->setAutoDefault(false);
+    btnNovoPerfil->setFixedWidth(btnNovoPerfil->sizeHint().height() + 8);
+    cmbbxTipoPerfil->setMinimumContentsLength(20);
+    edtLogin->setMaxLength(45);
+    edtNome->setMaxLength(255);
+    edtEmail->setMaxLength(255);
+    TSenhaOculta::aplicar(edtSenha);
+    TSenhaOculta::aplicar(edtConfirmaSenha);
+    edtSenha->setMaxLength(45);
+    edtConfirmaSenha->setMaxLength(45);
+    connect(btnNovoPerfil, &QPushButton::clicked, this, &TCamposUsuario::btnNovoPerfilClick);
+    carregarPerfis();
+}
+
+void TCamposUsuario::carregarPerfis()
+{
+    const QString escolhido = cmbbxTipoPerfil->currentText();
+    cmbbxTipoPerfil->clear();
+    cmbbxTipoPerfil->addItems(ListaTipoPerfil.strings().textos());
+    selecionarPerfil(escolhido);
+}
+
+void TCamposUsuario::selecionarPerfil(const QString& nome)
+{
+    // Como nas listas da VCL, o nome é procurado sem distinguir maiúsculas.
+    cmbbxTipoPerfil->setCurrentIndex(
+        nome.trimmed().isEmpty() ? -1 : cmbbxTipoPerfil->findText(nome.trimmed(), Qt::MatchFixedString));
+}
+
+TTipoPerfil* TCamposUsuario::perfilEscolhido() const
+{
+    const int i = cmbbxTipoPerfil->currentIndex();
+    return i < 0 ? nullptr : ListaTipoPerfil.getTipoStatus(i);
+}
+
+void TCamposUsuario::mostrar(const TUsuario& usuario)
+{
+    edtLogin->setText(usuario.Login());
+    edtNome->setText(usuario.Nome());
+    edtEmail->setText(usuario.Email());
+    selecionarPerfil(usuario.TipoPerfil()->Nome());
+}
+
+bool TCamposUsuario::conferir(Brancos brancos, const LoginEmUso& loginEmUso) const
+{
+    const auto vazio = [brancos](const QLineEdit* edit) {
+        return (brancos == Brancos::Aparar ? edit->text().trimmed() : edit->text()).isEmpty();
+    };
+    const auto falha = [this](const QString& texto, QWidget* foco) {
+        TDialogos::mensagem(texto, fTela);
+        foco->setFocus();
+        return false;
+    };
+    if (!perfilEscolhido())
+        return falha("Você precisa escolher um tipo de perfil!", cmbbxTipoPerfil);
+    if (vazio(edtLogin))
+        return falha("Você precisa informar o login!", edtLogin);
+    if (loginEmUso(edtLogin->text()))
+        return falha("Login já utilizado!", edtLogin);
+    if (vazio(edtNome))
+        return falha("Você precisa informar o nome do usuário!", edtNome);
+    if (vazio(edtEmail))
+        return falha("Você precisa informar um e-mail!", edtEmail);
+    if (!TUtils::ValidaEmail(edtEmail->text()))
+        return falha("Você precisa informar um e-mail válido!", edtEmail);
+    if (vazio(edtSenha))
+        return falha("Você precisa informar uma senha!", edtSenha);
+    if (vazio(edtConfirmaSenha))
+        return falha("Você precisa confirmar a senha!", edtConfirmaSenha);
+    if (edtConfirmaSenha->text() != edtSenha->text())
+        return falha("O campo senha e contra senha devem ser iguais!", edtSenha);
+    return true;
+}
+
+void TCamposUsuario::copiarPara(TUsuario& usuario) const
+{
+    usuario.setNome(edtNome->text());
+    usuario.setLogin(edtLogin->text());
+    usuario.setEmail(edtEmail->text());
+    usuario.setSenha(edtSenha->text());
+    usuario.TipoPerfil()->Assign(*perfilEscolhido());
+}
+
+void TCamposUsuario::btnNovoPerfilClick()
+{
+    TfrCadastroPerfil perfis(fTela);
+    if (perfis.exec() == QDialog::Accepted)
+        carregarPerfis();
+}

@@ -1,0 +1,154 @@
+#include "forms/usuario/TfrGerenciaUsuarios.h"
+
+#include "forms/usuario/TCamposUsuario.h"
+#include "forms/usuario/TfrCadastroUsuario.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrGerenciaUsuarios::TfrGerenciaUsuarios(const TUsuario& usuarioLogado, QWidget* parent)
+    : QDialog(parent)
+{
+    ListaUsuarios.idUsuario = usuarioLogado.Identificador();
+    montarTela();
+    FormCreate();
+}
+
+void TfrGerenciaUsuarios::montarTela()
+{
+    setObjectName("frGerenciaUsuarios");
+    setWindowTitle("Gerência de Usuários");
+    setModal(true);
+
+    auto* Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    cmbbxUsuarios = new QComboBox(Panel1);
+    cmbbxUsuarios->setObjectName("cmbbxUsuarios");
+    btnNovoUsuario = new QPushButton("+", Panel1);
+    btnNovoUsuario->setObjectName("btnNovoUsuario");
+    btnNovoUsuario->setAutoDefault(false);
+    btnNovoUsuario->setFixedWidth(btnNovoUsuario->sizeHint().height() + 8);
+    lblNome = new QLabel("Nome:", Panel1);
+    lblNome->setObjectName("lblNome");
+    lblEmail = new QLabel("E-mail:", Panel1);
+    lblEmail->setObjectName("lblEmail");
+    for (QLabel* info : {lblNome, lblEmail})
+        info->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* topo = new QGridLayout(Panel1);
+    topo->setContentsMargins(10, 8, 10, 8);
+    topo->addWidget(new QLabel("Usuários", Panel1), 0, 0);
+    topo->addWidget(cmbbxUsuarios, 0, 1);
+    topo->addWidget(btnNovoUsuario, 0, 2);
+    topo->addWidget(lblNome, 1, 1, 1, 2);
+    topo->addWidget(lblEmail, 2, 1, 1, 2);
+    topo->setColumnStretch(1, 1);
+
+    fCampos = new TCamposUsuario(this);
+    chckbxBloqueado = new QCheckBox("Usuário Bloqueado", this);
+    chckbxBloqueado->setObjectName("chckbxBloqueado");
+    btnSalvar = new QPushButton("Salvar", this);
+    btnSalvar->setObjectName("btnSalvar");
+    btnSalvar->setDefault(true);
+
+    auto* perfil = new QHBoxLayout;
+    perfil->addWidget(fCampos->cmbbxTipoPerfil, 1);
+    perfil->addWidget(fCampos->btnNovoPerfil);
+    auto* campos = new QFormLayout;
+    campos->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    campos->addRow("Login", fCampos->edtLogin);
+    campos->addRow("Nome", fCampos->edtNome);
+    campos->addRow("E-mail", fCampos->edtEmail);
+    campos->addRow("Senha", fCampos->edtSenha);
+    campos->addRow("Confirma Senha", fCampos->edtConfirmaSenha);
+    campos->addRow("Perfil", perfil);
+    campos->addRow(QString(), chckbxBloqueado);
+    fCampos->edtNome->setMinimumWidth(320);
+
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    rodape->addWidget(btnSalvar);
+
+    auto* tela = new QVBoxLayout(this);
+    tela->setContentsMargins(12, 12, 12, 12);
+    tela->setSpacing(12);
+    tela->addWidget(Panel1);
+    tela->addLayout(campos);
+    tela->addLayout(rodape);
+    tela->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(cmbbxUsuarios, btnNovoUsuario);
+    setTabOrder(btnNovoUsuario, fCampos->edtLogin);
+    setTabOrder(fCampos->edtLogin, fCampos->edtNome);
+    setTabOrder(fCampos->edtNome, fCampos->edtEmail);
+    setTabOrder(fCampos->edtEmail, fCampos->edtSenha);
+    setTabOrder(fCampos->edtSenha, fCampos->edtConfirmaSenha);
+    setTabOrder(fCampos->edtConfirmaSenha, fCampos->cmbbxTipoPerfil);
+    setTabOrder(fCampos->cmbbxTipoPerfil, fCampos->btnNovoPerfil);
+    setTabOrder(fCampos->btnNovoPerfil, chckbxBloqueado);
+    setTabOrder(chckbxBloqueado, btnSalvar);
+
+    connect(cmbbxUsuarios, &QComboBox::currentIndexChanged, this, &TfrGerenciaUsuarios::cmbbxUsuariosChange);
+    connect(btnNovoUsuario, &QPushButton::clicked, this, &TfrGerenciaUsuarios::btnNovoUsuarioClick);
+    connect(btnSalvar, &QPushButton::clicked, this, &TfrGerenciaUsuarios::btnSalvarClick);
+}
+
+void TfrGerenciaUsuarios::FormCreate()
+{
+    carregarUsuarios();
+}
+
+void TfrGerenciaUsuarios::carregarUsuarios()
+{
+    const QSignalBlocker bloqueio(cmbbxUsuarios);
+    cmbbxUsuarios->clear();
+    cmbbxUsuarios->addItems(ListaUsuarios.stringsAllUsuariosMenos1().textos());
+    int escolhido = -1;
+    for (int i = 0; i < ListaUsuarios.count(); ++i)
+        if (!Usuario.Identificador().isEmpty() && ListaUsuarios.getUsuario(i)->Identificador() == Usuario.Identificador())
+            escolhido = i;
+    cmbbxUsuarios->setCurrentIndex(escolhido);
+}
+
+void TfrGerenciaUsuarios::cmbbxUsuariosChange()
+{
+    const int i = cmbbxUsuarios->currentIndex();
+    if (i < 0)
+        return;
+    Usuario.Assign(*ListaUsuarios.getUsuario(i));
+    fCampos->mostrar(Usuario);
+    lblNome->setText(Usuario.Nome() + " (" + Usuario.Login() + ")");
+    lblEmail->setText(Usuario.Email());
+    chckbxBloqueado->setChecked(Usuario.Bloqueado() == "1");
+}
+
+void TfrGerenciaUsuarios::btnNovoUsuarioClick()
+{
+    TfrCadastroUsuario cadastro(this);
+    if (cadastro.exec() == QDialog::Accepted)
+        carregarUsuarios();
+}
+
+void TfrGerenciaUsuarios::btnSalvarClick()
+{
+    const QString idUsuario = Usuario.Identificador();
+    if (!fCampos->conferir(TCamposUsuario::Brancos::Manter, [idUsuario](const QString& login) {
+            return TUsuario::SQL_LoginExistente(idUsuario, login);
+        }))
+        return;
+    fCampos->copiarPara(Usuario);
+    Usuario.setBloqueado(chckbxBloqueado->isChecked() ? "1" : "0");
+    // Sem conta escolhida o identificador é vazio e nenhuma linha muda.
+    Usuario.SQL_Update();
+    Usuario.SQL_PegaDados();
+    accept();
+}
