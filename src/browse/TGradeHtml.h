@@ -11,7 +11,8 @@ class TGradeHtmlDelegate;
 // pelos resumos. Oferece células mescladas na horizontal, marcador antes do
 // texto, um objeto por linha, seleção de linha inteira, cabeçalho fixo de 22
 // pixels em negrito e agrupamento pela coluna cujo cabeçalho recebe o clique
-// direito (a coluna agrupada some, como na grade original).
+// direito (a coluna agrupada deixa de aparecer; as linhas sem objeto seguem a
+// linha com objeto acima delas). O texto fica centrado na vertical.
 //
 // Linhas são numeradas a partir de 0, sem contar o cabeçalho. Enquanto houver
 // agrupamento, as linhas de grupo também contam e não têm objeto.
