@@ -2,6 +2,7 @@
 
 #include "browse/TGradeHtmlDelegate.h"
 
+#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -291,6 +292,14 @@ void TGradeHtml::leaveEvent(QEvent* evento)
 {
     marcarLinhaSobMouse(-1);
     QTableView::leaveEvent(evento);
+}
+
+// Ao rolar com a roda o mouse fica parado, mas a linha sob ele muda.
+void TGradeHtml::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (fLinhaSobMouse >= 0)
+        marcarLinhaSobMouse(rowAt(viewport()->mapFromGlobal(QCursor::pos()).y()));
 }
 
 void TGradeHtml::changeEvent(QEvent* evento)
