@@ -1,15 +1,14 @@
+#include "app/TAplicacao.h"
 #include "app/TDataModuleGeral.h"
 #include "app/TInstanciaUnica.h"
+#include "app/TfrmOrlimbaPrincipal.h"
 #include "util/TDialogos.h"
 #include "util/TEstilos.h"
 #include "util/TUtils.h"
 
-#include <QApplication>
-#include <QMainWindow>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    TAplicacao app(argc, argv);
     // Testes de processo inteiro respondem aos diálogos sem ninguém diante da tela.
     if (qEnvironmentVariableIsSet("TRAMELO_DIALOGOS_ROTEIRIZADOS"))
         TDialogos::roteirizar(true, true);
@@ -19,25 +18,32 @@ int main(int argc, char* argv[])
     instancia.escutar();
 
     QApplication::setApplicationName("Tramelo");
-    QApplication::setApplicationDisplayName("Tramelo");
     QApplication::setApplicationVersion(TRAMELO_VERSAO);
+    // A janela continua viva escondida na área de notificação.
+    QApplication::setQuitOnLastWindowClosed(false);
     TUtils::setEstilo(TEstilos::kPadrao);
 
-    TDataModuleGeral dataModule(QApplication::applicationDirPath() + '/');
+    const QString pastaPrograma = QApplication::applicationDirPath() + '/';
+    TDataModuleGeral dataModule(pastaPrograma);
     if (!dataModule.DataModuleCreate()) {
         TDialogos::mensagem("Erro ao conectar-se ao servidor!\r" + dataModule.parametros().join("\r"));
         return 0;
     }
 
-    QMainWindow janela;
-    janela.setObjectName("frmOrlimbaPrincipal");
-    janela.setWindowTitle("Tramelo");
+    TfrmOrlimbaPrincipal janela(pastaPrograma);
     QObject::connect(&instancia, &TInstanciaUnica::mostrarPedido, &janela, [&janela] {
         qInfo("Tramelo: outra instância pediu a janela principal");
         janela.showMaximized();
         janela.raise();
         janela.activateWindow();
     });
-    janela.show();
+    try {
+        if (!janela.FormCreate())
+            return 0;
+    } catch (const std::exception& erro) {
+        TAplicacao::tratar(erro);
+        return 0;
+    }
+    janela.showMaximized();
     return app.exec();
 }

@@ -14,7 +14,8 @@ QString TBaseTeste::pastaBuild()
 
 QString TBaseTeste::baseEntregue()
 {
-    return pastaBuild() + "DataBase/DB.FDB";
+    // O modelo intocado: a base de build/DataBase é a do usuário que roda o programa.
+    return QStringLiteral(TRAMELO_BASE_MODELO);
 }
 
 void TBaseTeste::montarMotor(const QString& pasta)

@@ -1,0 +1,19 @@
+#pragma once
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+// Nenhuma exceção escapa do laço de eventos: a que sair de um tratador de evento vai
+// para o tratador geral (a janela principal oferece o relatório de erro) e o
+// programa segue.
+class TAplicacao : public QApplication {
+    Q_OBJECT
+public:
+    using TTratador = std::function<void(const std::exception&)>;
+
+    TAplicacao(int& argc, char** argv);
+    bool notify(QObject* receptor, QEvent* evento) override;
+
+    static void setTratadorExcecao(TTratador tratador);
+    static void tratar(const std::exception& erro);
+};

@@ -1,0 +1,503 @@
+#include "app/TfrmOrlimbaPrincipal.h"
+
+#include "app/TAplicacao.h"
+#include "app/TLancador.h"
+#include "app/TVerificadorAtualizacao.h"
+#include "app/TfrSobre.h"
+#include "mail/TRelatorioErro.h"
+#include "mail/TSuporte.h"
+#include "forms/usuario/TfrCadastroPerfil.h"
+#include "forms/usuario/TfrCadastroUsuario.h"
+#include "forms/usuario/TfrGerenciaUsuarios.h"
+#include "forms/usuario/TfrValidaLoginSenha.h"
+#include "mail/TfrServidorSMPT.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+#include "util/TEstilos.h"
+#include "util/TFormatos.h"
+#include "util/TUtils.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TfrmOrlimbaPrincipal* frmOrlimbaPrincipal = nullptr;
+
+// Recursos numa biblioteca estática precisam ser registrados à mão.
+static void registrarRecursos() { Q_INIT_RESOURCE(tramelo); }
+
+namespace {
+const char* const kTextoStatus = "Tramelo, seu CRM simples e descomplicado!   ";
+const char* const kTextoBalao = "Duplo clique aqui para restaurar a janela do Tramelo";
+}
+
+TfrmOrlimbaPrincipal::TfrmOrlimbaPrincipal(const QString& pastaPrograma, QWidget* pai)
+    : QMainWindow(pai)
+    , fPastaPrograma(pastaPrograma)
+    , fUsuario(std::make_unique<TUsuario>())
+{
+    frmOrlimbaPrincipal = this;
+    registrarRecursos();
+    setObjectName("frmOrlimbaPrincipal");
+    setWindowTitle("Tramelo");
+    setWindowIcon(QIcon(":/tramelo/tramelo.png"));
+    resize(1100, 720);
+    criarMenus();
+    criarAbas();
+    criarBarraDeStatus();
+    criarIconeDeNotificacao();
+    TAplicacao::setTratadorExcecao([this](const std::exception& erro) { ApplicationEvents1Exception(erro); });
+
+    // Forma de exibição: 1, 2 e 3 marcam o seu item; qualquer outro valor, o primeiro.
+    const int forma = exibicaoContatos();
+    const QList<QAction*> modos = grupoExibicao->actions();
+    modos.at(forma >= 1 && forma <= 3 ? forma : 0)->setChecked(true);
+}
+
+TfrmOrlimbaPrincipal::~TfrmOrlimbaPrincipal()
+{
+    const QString arq = arquivoConfiguracao();
+    TUtils::SetIniValue(arq, "datafim", "datafim", TFormatos::textoDataHora(QDateTime::currentDateTime()));
+    TUtils::SetIniValue(arq, "PageControl1", "PageControl1", QString::number(PageControl1->currentIndex()));
+    TUtils::SetIniValue(arq, "PageControl2", "PageControl2", QString::number(PageControl2->currentIndex()));
+    TAplicacao::setTratadorExcecao({});
+    if (frmOrlimbaPrincipal == this)
+        frmOrlimbaPrincipal = nullptr;
+}
+
+QString TfrmOrlimbaPrincipal::arquivoConfiguracao() const
+{
+    return TUtils::AppDataFile("frmOrlimbaPrincipal");
+}
+
+QAction* TfrmOrlimbaPrincipal::item(QMenu* menu, const char* nome, const QString& texto,
+                                    void (TfrmOrlimbaPrincipal::*tratador)())
+{
+    QAction* a = menu->addAction(texto);
+    a->setObjectName(nome);
+    if (tratador)
+        connect(a, &QAction::triggered, this, tratador);
+    return a;
+}
+
+void TfrmOrlimbaPrincipal::criarMenus()
+{
+    QMenu* cadastro = menuBar()->addMenu("Cadastro");
+    cadastro->setObjectName("Cadastro1");
+    mnBase = cadastro->addMenu("Base");
+    mnBase->setObjectName("mnBase");
+    QMenu* telefones = mnBase->addMenu("Telefones");
+    item(telefones, "iposdeTelefones1", "Tipos de Telefones");
+    item(telefones, "Operadoras1", "Operadoras");
+    QMenu* enderecos = mnBase->addMenu("Endereços");
+    item(enderecos, "iposdeEndereos1", "Tipos de Endereços");
+    item(enderecos, "Endereosbase1", "Endereços Base");
+    item(mnBase->addMenu("Mídias Sociais"), "iposdeMdiasSociais1", "Tipos de Mídias Sociais");
+    item(mnBase->addMenu("Pessoas"), "iposdePessoas1", "Tipos de Pessoas");
+    item(mnBase, "Grupos1", "Grupos");
+    item(mnBase->addMenu("Produtos e/ou Serviços"), "iposdeServioseouProdutos1", "Tipos de Serviços e/ou Produtos");
+    item(mnBase->addMenu("Documentos"), "iposdeDocumentos1", "Tipos de Documentos");
+    mnBase->addSeparator();
+    item(mnBase->addMenu("Histórico"), "iposdeHistricos1", "Tipos de Históricos");
+    item(mnBase->addMenu("Status"), "iposdeStatus1", "Tipos de Status");
+    mnBase->addSeparator();
+    item(mnBase, "ServidorSMTP1", "Servidor SMTP", &TfrmOrlimbaPrincipal::ServidorSMTP1Click);
+    cadastro->addSeparator();
+    mnPessoa = item(cadastro, "mnPessoa", "Nova Pessoa");
+    item(cadastro, "NovoNegcio1", "Novo Negócio", &TfrmOrlimbaPrincipal::NovoNegcio1Click);
+    cadastro->addSeparator();
+    mnUsurios = cadastro->addMenu("Usuários");
+    mnUsurios->setObjectName("mnUsurios");
+    item(mnUsurios, "mnNovosUsuarios", "Novos Usuários", &TfrmOrlimbaPrincipal::mnNovosUsuariosClick);
+    item(mnUsurios, "GerenciarUsurios1", "Gerenciar Usuários", &TfrmOrlimbaPrincipal::GerenciarUsurios1Click);
+    mnUsurios->addSeparator();
+    item(mnUsurios, "mmPerfil", "Perfil", &TfrmOrlimbaPrincipal::mmPerfilClick);
+    cadastro->addSeparator();
+    mnAlterarMeusDados = item(cadastro, "mnAlterarMeusDados", "Alterar Meus Dados",
+                              &TfrmOrlimbaPrincipal::mnAlterarMeusDadosClick);
+    cadastro->addSeparator();
+    QMenu* exportar = cadastro->addMenu("Exportar");
+    exportar->setObjectName("Exportar1");
+    QMenu* exportarTelefones = exportar->addMenu("Telefones");
+    item(exportarTelefones, "Celulares1", "Celulares")->setData(2);
+    item(exportarTelefones, "WhatsAoo1", "WhatsApp")->setData(1);
+    item(exportar, "Emails1", "E-mails")->setData(3);
+    cadastro->addSeparator();
+    item(cadastro, "Salvarcontatoscomo1", "Salvar Contatos Exibidos");
+    item(cadastro, "Salvarnegcioscomo1", "Salvar Negócios Exibidos");
+    item(cadastro, "Salvartarefasexibidas1", "Salvar Tarefas Exibidas");
+    cadastro->addSeparator();
+    item(cadastro, "Sair1", "Sair", &TfrmOrlimbaPrincipal::Sair1Click);
+
+    QMenu* exibir = menuBar()->addMenu("Exibir");
+    exibir->setObjectName("Exibir1");
+    QMenu* contatos = exibir->addMenu("Contatos");
+    QMenu* exibirContatos = contatos->addMenu("Exibir");
+    grupoExibicao = new QActionGroup(this);
+    const struct {
+        const char* nome;
+        const char* texto;
+    } modos[] = {{"NomeTelefoneEmail1", "Nome + Telefone(s) + E-mail(s)"},
+                 {"NomeTelefone1", "Nome + Telefone(s)"},
+                 {"NomeEmail1", "Nome + E-mail(s)"},
+                 {"Nome1", "Nome"}};
+    for (int tag = 0; tag < 4; ++tag) {
+        QAction* a = item(exibirContatos, modos[tag].nome, QString::fromUtf8(modos[tag].texto));
+        a->setCheckable(true);
+        a->setData(tag);
+        grupoExibicao->addAction(a);
+    }
+    connect(grupoExibicao, &QActionGroup::triggered, this, &TfrmOrlimbaPrincipal::ExibicaoContatosClick);
+    QMenu* pesquisaContatos = contatos->addMenu("Pesquisa");
+    mnuPesquisaNome = item(pesquisaContatos, "mnuPesquisaNome", "Nome, e-mail, telefones, documentos, etc.");
+    mnuPesquisaDatas = item(pesquisaContatos, "mnuPesquisaDatas", "Datas, interesse produtos/seviços, status, grupos.");
+    mnuPesquisaAniversariantes = item(pesquisaContatos, "mnuPesquisaAniversariantes", "Aniversariantes");
+    for (QAction* a : {mnuPesquisaNome, mnuPesquisaDatas, mnuPesquisaAniversariantes})
+        a->setCheckable(true);
+    mnuPesquisaNome->setData(0);
+    mnuPesquisaDatas->setData(1);
+    mnuPesquisaAniversariantes->setData(2);
+    QMenu* pesquisaNegocios = exibir->addMenu("Negócios")->addMenu("Pesquisa");
+    item(pesquisaNegocios, "ppmnuNomeNegocio", "Título, valor, nome, e-mail, telefones, documentos, etc.")->setData(0);
+    item(pesquisaNegocios, "ppmnuDataNegocio", "Datas do negócio")->setData(1);
+    item(pesquisaNegocios, "ppmnuCompleta", "Etapa + resultado, valor do negócio")->setData(2);
+    QMenu* pesquisaTarefas = exibir->addMenu("Tarefas")->addMenu("Pesquisa");
+    item(pesquisaTarefas, "ppmnuNomeTarefa", "Contato, título, valor, observação, texto da tarefa, etc.")->setData(0);
+    item(pesquisaTarefas, "ppmnuDataTarefa", "Datas da tarefa")->setData(1);
+    item(pesquisaTarefas, "ppmnuCompletaTarefa", "Etapa + resultado + status, valor do negócio")->setData(2);
+
+    QMenu* ajuda = menuBar()->addMenu("Ajuda");
+    ajuda->setObjectName("Ajuda1");
+    // No Linux não há "Windows" a iniciar: o texto diz o que o item faz aqui.
+    IniciarcomWindows = item(ajuda, "IniciarcomWindows", "Iniciar com o sistema",
+                             &TfrmOrlimbaPrincipal::IniciarcomWindowsClick);
+    IniciarcomWindows->setCheckable(true);
+    itemVisual = ajuda->addMenu("Visual");
+    itemVisual->setObjectName("itemVisual");
+    grupoEstilos = new QActionGroup(this);
+    item(ajuda, "mnuFixarBarraTarefas", "Fixar/Desafixar da barra de tarefas",
+         &TfrmOrlimbaPrincipal::mnuFixarBarraTarefasClick);
+    ajuda->addSeparator();
+    item(ajuda, "Verificaratualizao1", "Verificar atualização", &TfrmOrlimbaPrincipal::Verificaratualizao1Click);
+    ajuda->addSeparator();
+    item(ajuda, "Manual1", "Manual", &TfrmOrlimbaPrincipal::Manual1Click);
+    ajuda->addSeparator();
+    item(ajuda, "Sobre1", "Sobre", &TfrmOrlimbaPrincipal::Sobre1Click);
+}
+
+void TfrmOrlimbaPrincipal::criarAbas()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    tabMostraPessoa = new QWidget;
+    tabMostraPessoa->setObjectName("tabMostraPessoa");
+    new QVBoxLayout(tabMostraPessoa);
+    tabMostraPessoa->layout()->setContentsMargins(0, 0, 0, 0);
+    tabNegociosTarefas = new QWidget;
+    tabNegociosTarefas->setObjectName("tabNegociosTarefas");
+    auto* layoutNegocios = new QVBoxLayout(tabNegociosTarefas);
+    layoutNegocios->setContentsMargins(0, 0, 0, 0);
+    PageControl2 = new QTabWidget(tabNegociosTarefas);
+    PageControl2->setObjectName("PageControl2");
+    layoutNegocios->addWidget(PageControl2);
+    tabNegocios = new QWidget;
+    tabNegocios->setObjectName("tabNegocios");
+    tabTarefas = new QWidget;
+    tabTarefas->setObjectName("tabTarefas");
+    for (QWidget* aba : {tabNegocios, tabTarefas}) {
+        new QVBoxLayout(aba);
+        aba->layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    PageControl2->addTab(tabNegocios, "Negócios");
+    PageControl2->addTab(tabTarefas, "Tarefas");
+    PageControl1->addTab(tabMostraPessoa, "Contatos");
+    PageControl1->addTab(tabNegociosTarefas, "Negócios/Tarefas dos Negócios");
+    setCentralWidget(PageControl1);
+}
+
+void TfrmOrlimbaPrincipal::criarBarraDeStatus()
+{
+    lblEmail = new QLabel(TSuporte::email(), this);
+    lblEmail->setObjectName("lblEmail");
+    lblStatus = new QLabel(kTextoStatus, this);
+    lblStatus->setObjectName("Panel3");
+    lblStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(lblEmail);
+    statusBar()->addWidget(lblStatus, 1);
+}
+
+void TfrmOrlimbaPrincipal::criarIconeDeNotificacao()
+{
+    TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+    TrayIcon1->setObjectName("TrayIcon1");
+    TrayIcon1->setToolTip("Tramelo");
+    auto* PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    item(PopupMenu1, "Sobre2", "Sobre", &TfrmOrlimbaPrincipal::Sobre1Click);
+    PopupMenu1->addSeparator();
+    item(PopupMenu1, "Fechar1", "Fechar", &TfrmOrlimbaPrincipal::Sair1Click);
+    TrayIcon1->setContextMenu(PopupMenu1);
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason motivo) {
+        if (motivo == QSystemTrayIcon::DoubleClick || motivo == QSystemTrayIcon::Trigger)
+            TrayIcon1DblClick();
+    });
+    TrayIcon1->show();
+}
+
+int TfrmOrlimbaPrincipal::exibicaoContatos() const
+{
+    return TUtils::GetIniValue(arquivoConfiguracao(), "exibicao_contatos", "forma").toInt();
+}
+
+void TfrmOrlimbaPrincipal::guardaInfoExibicaoContatos(int sValor)
+{
+    TUtils::SetIniValue(arquivoConfiguracao(), "exibicao_contatos", "forma", QString::number(sValor));
+}
+
+bool TfrmOrlimbaPrincipal::cadastrarPrimeiroUsuario()
+{
+    return TfrCadastroUsuario::cadastrarPrimeiroUsuario(this);
+}
+
+int TfrmOrlimbaPrincipal::autenticar(QString& idUsuario)
+{
+    TfrValidaLoginSenha login(this);
+    raise();
+    switch (login.exec()) {
+    case TfrValidaLoginSenha::mrOk:
+        idUsuario = login.Usuario().Identificador();
+        return 1;
+    case TfrValidaLoginSenha::mrAbort:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+bool TfrmOrlimbaPrincipal::FormCreate()
+{
+    if (TUsuario::SQL_TotalUsuarios() == 0) {
+        raise();
+        if (!cadastrarPrimeiroUsuario())
+            return false;
+    }
+    QString idUsuario;
+    switch (autenticar(idUsuario)) {
+    case 1:
+        break;
+    case 2:
+        TDialogos::pergunta("Tramelo", "Login/Senha inválidos ou login bloqueado!", QMessageBox::Ok,
+                            QMessageBox::Ok, this, QMessageBox::Critical);
+        return false;
+    default:
+        TrayIcon1->hide();
+        return false;
+    }
+    fUsuario->setIdentificador(idUsuario);
+    fUsuario->SQL_PegaDados();
+    setWindowTitle(fUsuario->Nome() + " " + fUsuario->Login() + " (" + fUsuario->TipoPerfil()->Nome() + ")");
+    aplicarPermissoes();
+    getAllStyles();
+    TFormatos::aplicar();
+    criaAtalho2(false);
+    return true;
+}
+
+void TfrmOrlimbaPrincipal::aplicarPermissoes()
+{
+    mnUsurios->menuAction()->setEnabled(fUsuario->SQL_EPermitido(1));
+    findChild<QAction*>("mmPerfil")->setEnabled(fUsuario->SQL_EPermitido(1));
+    mnAlterarMeusDados->setEnabled(fUsuario->SQL_EPermitido(8));
+    mnBase->menuAction()->setEnabled(fUsuario->SQL_EPermitido(9));
+    mnPessoa->setEnabled(fUsuario->SQL_EPermitido(2));
+}
+
+void TfrmOrlimbaPrincipal::getAllStyles()
+{
+    itemVisual->clear();
+    for (QAction* a : grupoEstilos->actions())
+        grupoEstilos->removeAction(a);
+    const QStringList nomes = TEstilos::nomes();
+    for (int i = 0; i < nomes.size(); ++i) {
+        QAction* a = itemVisual->addAction(nomes[i]);
+        a->setCheckable(true);
+        a->setData(i);
+        grupoEstilos->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { onMudaStatus(a); });
+        if (nomes[i] == fUsuario->Estilo())
+            onMudaStatus(a);
+    }
+}
+
+void TfrmOrlimbaPrincipal::onMudaStatus(QAction* itemEstilo)
+{
+    TUtils::setEstilo(itemEstilo->text());
+    itemEstilo->setChecked(true);
+    fUsuario->setEstilo(itemEstilo->text());
+}
+
+void TfrmOrlimbaPrincipal::criaAtalho2(bool fazer)
+{
+    // Só alterna com fazer; sem ele, apenas consulta (nada a fazer aqui).
+    if (fazer)
+        TLancador::alternar();
+}
+
+void TfrmOrlimbaPrincipal::showEvent(QShowEvent* evento)
+{
+    QMainWindow::showEvent(evento);
+    if (!fMostrada) {
+        fMostrada = true;
+        FormShow();
+    }
+}
+
+void TfrmOrlimbaPrincipal::FormShow()
+{
+    try {
+        const bool veNegocios = fUsuario->SQL_EPermitido(16);
+        PageControl1->setTabVisible(PageControl1->indexOf(tabNegociosTarefas), veNegocios);
+        IniciarcomWindows->setChecked(TUtils::iniciaComWindwos());
+        const QString arq = arquivoConfiguracao();
+        PageControl1->setCurrentIndex(TUtils::GetIniValue(arq, "PageControl1", "PageControl1").toInt());
+        PageControl2->setCurrentIndex(TUtils::GetIniValue(arq, "PageControl2", "PageControl2").toInt());
+    } catch (const std::exception&) {
+        // A janela fica usável com o que já foi criado.
+    }
+}
+
+void TfrmOrlimbaPrincipal::esconderNaAreaDeNotificacao()
+{
+    hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    TrayIcon1->showMessage("Tramelo", kTextoBalao, QSystemTrayIcon::Information);
+}
+
+void TfrmOrlimbaPrincipal::closeEvent(QCloseEvent* evento)
+{
+    if (fFechando) {
+        evento->accept();
+        return;
+    }
+    const auto resposta = TDialogos::pergunta(
+        "Confirmação",
+        "Finalizando o aplicativo você não será mais lembrado das tarefas agendadas.\rDeseja finalizar o \"Tramelo\" agora?",
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this);
+    if (resposta == QMessageBox::Yes) {
+        fFechando = true;
+        evento->accept();
+        QApplication::quit();
+        return;
+    }
+    evento->ignore();
+    esconderNaAreaDeNotificacao();
+}
+
+void TfrmOrlimbaPrincipal::changeEvent(QEvent* evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+        QTimer::singleShot(0, this, [this] { esconderNaAreaDeNotificacao(); });
+}
+
+void TfrmOrlimbaPrincipal::TrayIcon1DblClick()
+{
+    if (isMinimized() || !isVisible()) {
+        showMaximized();
+        raise();
+        activateWindow();
+    } else {
+        showMinimized();
+    }
+}
+
+void TfrmOrlimbaPrincipal::ApplicationEvents1Exception(const std::exception& erro)
+{
+    TRelatorioErro::daExcecao(erro).oferecer();
+}
+
+void TfrmOrlimbaPrincipal::ExibicaoContatosClick(QAction* itemModo)
+{
+    itemModo->setChecked(true);
+    guardaInfoExibicaoContatos(itemModo->data().toInt());
+    emit exibicaoContatosMudou(itemModo->data().toInt());
+}
+
+void TfrmOrlimbaPrincipal::NovoNegcio1Click()
+{
+    TDialogos::mensagem("Para cadastrar negócio para um contato, por favor, localize um contato na aba \"contatos\" "
+                        "e clique com o direito do mouse sobre ele",
+                        this);
+}
+
+void TfrmOrlimbaPrincipal::mnNovosUsuariosClick()
+{
+    TfrCadastroUsuario form(this);
+    form.exec();
+}
+
+void TfrmOrlimbaPrincipal::GerenciarUsurios1Click()
+{
+    TfrGerenciaUsuarios form(*fUsuario, this);
+    form.exec();
+}
+
+void TfrmOrlimbaPrincipal::mmPerfilClick()
+{
+    TfrCadastroPerfil form(this);
+    form.exec();
+}
+
+void TfrmOrlimbaPrincipal::mnAlterarMeusDadosClick()
+{
+    TfrCadastroUsuario form(fUsuario->Identificador(), this);
+    form.exec();
+}
+
+void TfrmOrlimbaPrincipal::ServidorSMTP1Click()
+{
+    TfrServidorSMPT form(*fUsuario, this);
+    form.exec();
+}
+
+void TfrmOrlimbaPrincipal::Sair1Click()
+{
+    close();
+}
+
+void TfrmOrlimbaPrincipal::IniciarcomWindowsClick()
+{
+    QApplication::processEvents();
+    TUtils::iniciarComWindows(IniciarcomWindows->isChecked());
+}
+
+void TfrmOrlimbaPrincipal::mnuFixarBarraTarefasClick()
+{
+    criaAtalho2(true);
+}
+
+void TfrmOrlimbaPrincipal::Verificaratualizao1Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString resultado = TVerificadorAtualizacao::verificar(fPastaPrograma, QApplication::applicationVersion());
+    QApplication::restoreOverrideCursor();
+    TDialogos::mensagem(resultado, this);
+}
+
+void TfrmOrlimbaPrincipal::Manual1Click()
+{
+    TUtils::openURL(fPastaPrograma + "Manual/Manual.pdf");
+}
+
+void TfrmOrlimbaPrincipal::Sobre1Click()
+{
+    TfrSobre sobre(this);
+    sobre.exec();
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+class QTabWidget;
+class QWidget;
+class TUsuario;
+
+// Janela principal: diálogo de entrada (primeiro usuário e login), abas dos
+// navegadores, menus por permissão, vida na área de notificação e o tratador geral
+// de erros.
+class TfrmOrlimbaPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmOrlimbaPrincipal(const QString& pastaPrograma, QWidget* pai = nullptr);
+    ~TfrmOrlimbaPrincipal() override;
+
+    // Primeiro usuário, login e o restante do início. false: o programa termina.
+    bool FormCreate();
+
+    TUsuario* Usuario() const { return fUsuario.get(); }
+    QString arquivoConfiguracao() const;
+    void guardaInfoExibicaoContatos(int sValor);
+    int exibicaoContatos() const;
+    void getAllStyles();
+    void criaAtalho2(bool fazer);
+    void ApplicationEvents1Exception(const std::exception& erro);
+
+    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* tabMostraPessoa = nullptr;
+    QWidget* tabNegociosTarefas = nullptr;
+    QWidget* tabNegocios = nullptr;
+    QWidget* tabTarefas = nullptr;
+    QSystemTrayIcon* TrayIcon1 = nullptr;
+    QAction* mnuPesquisaNome = nullptr;
+    QAction* mnuPesquisaDatas = nullptr;
+    QAction* mnuPesquisaAniversariantes = nullptr;
+
+signals:
+    // A forma de exibição dos contatos mudou (itens do menu Exibir).
+    void exibicaoContatosMudou(int forma);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void criarMenus();
+    void criarAbas();
+    void criarBarraDeStatus();
+    void criarIconeDeNotificacao();
+    QAction* item(QMenu* menu, const char* nome, const QString& texto, void (TfrmOrlimbaPrincipal::*tratador)() = nullptr);
+    void aplicarPermissoes();
+    void esconderNaAreaDeNotificacao();
+    bool cadastrarPrimeiroUsuario();
+    // Resultado do login: 1 OK, 2 recusado, 0 cancelado; idUsuario do login aceito.
+    int autenticar(QString& idUsuario);
+
+    void FormShow();
+    void onMudaStatus(QAction* itemEstilo);
+    void ExibicaoContatosClick(QAction* itemModo);
+    void TrayIcon1DblClick();
+    void NovoNegcio1Click();
+    void mnNovosUsuariosClick();
+    void GerenciarUsurios1Click();
+    void mmPerfilClick();
+    void mnAlterarMeusDadosClick();
+    void ServidorSMTP1Click();
+    void Sair1Click();
+    void IniciarcomWindowsClick();
+    void mnuFixarBarraTarefasClick();
+    void Verificaratualizao1Click();
+    void Manual1Click();
+    void Sobre1Click();
+
+    QString fPastaPrograma;
+    std::unique_ptr<TUsuario> fUsuario;
+    bool fMostrada = false;
+    bool fFechando = false;
+
+    QMenu* mnBase = nullptr;
+    QMenu* mnUsurios = nullptr;
+    QMenu* itemVisual = nullptr;
+    QAction* mnPessoa = nullptr;
+    QAction* mnAlterarMeusDados = nullptr;
+    QAction* IniciarcomWindows = nullptr;
+    QActionGroup* grupoExibicao = nullptr;
+    QActionGroup* grupoEstilos = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLabel* lblStatus = nullptr;
+};
+
+// A janela principal em execução (os navegadores e formulários chegam nela por aqui).
+extern TfrmOrlimbaPrincipal* frmOrlimbaPrincipal;

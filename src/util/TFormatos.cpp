@@ -1,0 +1,23 @@
+#include "util/TFormatos.h"
+
+#include <QLocale>
+
+void TFormatos::aplicar()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+QString TFormatos::textoData(const QDate& data) { return data.toString(kData); }
+QString TFormatos::textoDataHora(const QDateTime& dataHora) { return dataHora.toString(kDataHora); }
+QDate TFormatos::lerData(const QString& texto) { return QDate::fromString(texto.trimmed(), kData); }
+
+QDateTime TFormatos::lerDataHora(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    QDateTime d = QDateTime::fromString(t, kDataHora);
+    if (!d.isValid())
+        d = QDateTime::fromString(t, "dd/MM/yyyy HH:mm");
+    if (!d.isValid())
+        d = QDate::fromString(t, kData).startOfDay();
+    return d;
+}
