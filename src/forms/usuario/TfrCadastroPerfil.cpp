@@ -23,6 +23,9 @@ T* criar(const char* nome, QWidget* pai)
 }
 
 constexpr int kColunaValor = 1;
+
+const char* const kAvisoExclusao = "Excluindo o perfil selecionado!\rTodos os usuários pertencentes a esse perfil "
+                                   "serão deletados.\rDeseja continuar?";
 }
 
 TfrCadastroPerfil::TfrCadastroPerfil(QWidget* parent)
@@ -30,12 +33,6 @@ TfrCadastroPerfil::TfrCadastroPerfil(QWidget* parent)
 {
     montarTela();
     FormCreate();
-}
-
-QString TfrCadastroPerfil::avisoExclusao()
-{
-    return "Excluindo o perfil selecionado!\rTodos os usuários pertencentes a esse perfil serão deletados.\r"
-           "Deseja continuar?";
 }
 
 void TfrCadastroPerfil::montarTela()
@@ -165,7 +162,7 @@ void TfrCadastroPerfil::cmbbxListaTipoPerfilKeyDown(int tecla)
     TTipoPerfil* perfil = perfilEscolhido();
     if (tecla != Qt::Key_Delete || !perfil)
         return;
-    if (TDialogos::pergunta("Aviso", avisoExclusao(), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, this,
+    if (TDialogos::pergunta("Aviso", kAvisoExclusao, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, this,
                             QMessageBox::Warning)
         != QMessageBox::Ok)
         return;

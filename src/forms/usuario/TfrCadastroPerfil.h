@@ -14,9 +14,6 @@ class TfrCadastroPerfil : public QDialog {
 public:
     explicit TfrCadastroPerfil(QWidget* parent = nullptr);
 
-    // Texto da mensagem de confirmação da exclusão.
-    static QString avisoExclusao();
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
