@@ -1,0 +1,41 @@
+#pragma once
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TServidorSMPT;
+class TUsuario;
+
+// "Servidor SMTP": configuração de envio de e-mail do usuário logado, gravada no
+// arquivo Servidor_<login>.ini, e o envio de uma mensagem de teste.
+class TfrServidorSMPT : public QDialog {
+    Q_OBJECT
+public:
+    // Lança std::invalid_argument quando a senha gravada não é hexadecimal.
+    explicit TfrServidorSMPT(const TUsuario& usuario, QWidget* parent = nullptr);
+
+private slots:
+    void btnCarregarClick();
+    void btnTestarClick();
+
+private:
+    QLineEdit* edtServidor;
+    QLineEdit* edtLogin;
+    QLineEdit* edtSenha;
+    QLineEdit* edtPorta;
+    QCheckBox* chcSSL;
+    QPushButton* btnCarregar;
+    QPushButton* btnTestar;
+    QLabel* AdvPanel2;
+
+    void montarTela();
+    void FormCreate();
+    // Confere os campos na ordem; na primeira falha avisa, põe o foco e devolve false.
+    bool camposValidos();
+    TServidorSMPT servidorDosCampos() const;
+
+    QString fArquivo;
+    QString fEmailUsuario;
+};
