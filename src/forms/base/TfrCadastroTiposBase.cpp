@@ -1,0 +1,206 @@
+#include "forms/base/TfrCadastroTiposBase.h"
+
+#include "forms/base/TDelegateLinhaTipo.h"
+#include "forms/base/TfrNomeCor.h"
+#include "model/TTipoNomeado.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPosicaoTiposBase = 9;  // "Inserir/Alterar Tipos Base"
+const char* const kRegistroExistente = "Registro já existente";
+}
+
+TfrCadastroTiposBase::TfrCadastroTiposBase(const char* nomeForm, const QString& titulo, const TUsuario& usuario,
+                                           QWidget* parent)
+    : QDialog(parent),
+      fPermitido(usuario.SQL_EPermitido(kPosicaoTiposBase))
+{
+    setObjectName(nomeForm);
+    setWindowTitle(titulo);
+    montarTela();
+}
+
+void TfrCadastroTiposBase::montarTela()
+{
+    setModal(true);
+
+    btnInsert = new QPushButton("+", this);
+    btnInsert->setObjectName("btnInsert");
+    btnInsert->setFixedWidth(btnInsert->sizeHint().height() * 2);
+    btnUpdate = new QPushButton("Alterar", this);
+    btnUpdate->setObjectName("btnUpdate");
+    // Enter na lista não deve disparar inclusão.
+    for (QPushButton* botao : {btnInsert, btnUpdate})
+        botao->setAutoDefault(false);
+
+    lstbxTipos = new QListWidget(this);
+    lstbxTipos->setObjectName("lstbxTipos");
+    lstbxTipos->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstbxTipos->setUniformItemSizes(true);
+    QFont fonte("Tahoma");
+    fonte.setPixelSize(13);
+    lstbxTipos->setFont(fonte);
+    lstbxTipos->setItemDelegate(new TDelegateLinhaTipo(lstbxTipos));
+    lstbxTipos->setMinimumSize(340, 380);
+    lstbxTipos->installEventFilter(this);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnInsert);
+    botoes->addWidget(btnUpdate);
+    botoes->addStretch();
+    auto* tela = new QVBoxLayout(this);
+    tela->addLayout(botoes);
+    tela->addWidget(lstbxTipos);
+    // Borda fixa: o diálogo fica do tamanho do seu conteúdo.
+    tela->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(lstbxTipos, btnInsert);
+    setTabOrder(btnInsert, btnUpdate);
+    lstbxTipos->setFocus();
+
+    connect(btnInsert, &QPushButton::clicked, this, &TfrCadastroTiposBase::btnInsertClick);
+    connect(btnUpdate, &QPushButton::clicked, this, &TfrCadastroTiposBase::btnUpdateClick);
+    connect(lstbxTipos, &QListWidget::itemDoubleClicked, this, &TfrCadastroTiposBase::lstbxTiposDblClick);
+}
+
+void TfrCadastroTiposBase::FormCreate()
+{
+    btnInsert->setEnabled(fPermitido);
+    btnUpdate->setEnabled(fPermitido);
+    recarregar();
+}
+
+void TfrCadastroTiposBase::recarregar()
+{
+    const TStringList& textos = carregarLista();
+    const bool colorido = temCor();
+    lstbxTipos->clear();
+    for (int i = 0; i < textos.count(); ++i) {
+        auto* linha = new QListWidgetItem(textos.texto(i), lstbxTipos);
+        if (colorido) {
+            const QColor cor = TCores::paraQColor(registro(i)->Cor());
+            if (cor.isValid())
+                linha->setBackground(cor);
+        }
+    }
+}
+
+bool TfrCadastroTiposBase::existe(const QString& nome)
+{
+    const TStringList& textos = carregarLista();
+    for (int i = 0; i < textos.count(); ++i)
+        if (textos.texto(i).compare(nome, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int TfrCadastroTiposBase::linhaSelecionada() const
+{
+    QListWidgetItem* atual = lstbxTipos->currentItem();
+    if (atual && atual->isSelected())
+        return lstbxTipos->row(atual);
+    const QList<QListWidgetItem*> selecionadas = lstbxTipos->selectedItems();
+    return selecionadas.isEmpty() ? -1 : lstbxTipos->row(selecionadas.first());
+}
+
+TTipoNomeado* TfrCadastroTiposBase::escolhido() const
+{
+    const int linha = linhaSelecionada();
+    return linha < 0 ? nullptr : registro(linha);
+}
+
+bool TfrCadastroTiposBase::pedirValor(const QString& titulo, QString& nome, TColor& cor)
+{
+    if (temCor()) {
+        TfrNomeCor dialogo(this);
+        dialogo.setNome(nome);
+        dialogo.setCor(cor);
+        if (dialogo.exec() != QDialog::Accepted)
+            return false;
+        nome = dialogo.Nome();
+        cor = dialogo.Cor();
+    } else if (!TDialogos::entrada(titulo, "valor", nome, this)) {
+        return false;
+    }
+    nome = nome.trimmed();
+    return !nome.isEmpty();
+}
+
+void TfrCadastroTiposBase::btnInsertClick()
+{
+    QString nome;
+    TColor cor = TCores::clBtnFace;
+    if (!pedirValor("Inserindo", nome, cor))
+        return;
+    if (existe(nome)) {
+        TDialogos::mensagem(kRegistroExistente, this);
+        return;
+    }
+    TTipoNomeado* novo = novoRegistro();
+    novo->setNome(nome);
+    if (temCor())
+        novo->setCor(cor);
+    novo->SQL_Insert();
+    recarregar();
+}
+
+void TfrCadastroTiposBase::btnUpdateClick()
+{
+    const int linha = linhaSelecionada();
+    if (linha < 0)
+        return;
+    const QString textoLinha = lstbxTipos->item(linha)->text();
+    QString nome = temCor() ? registro(linha)->Nome() : textoLinha;
+    TColor cor = temCor() ? registro(linha)->Cor() : TCores::clNone;
+    if (!pedirValor("Alterando", nome, cor))
+        return;
+    // Nos tipos coloridos, mudar só a cor é permitido: o nome igual não conta como repetido.
+    const bool conferir = !temCor() || nome != textoLinha;
+    if (conferir && existe(nome)) {
+        TDialogos::mensagem(kRegistroExistente, this);
+        return;
+    }
+    TTipoNomeado* alterado = registro(linha);
+    alterado->setNome(nome);
+    if (temCor())
+        alterado->setCor(cor);
+    alterado->SQL_Update();
+    recarregar();
+}
+
+void TfrCadastroTiposBase::lstbxTiposDblClick()
+{
+    accept();
+}
+
+bool TfrCadastroTiposBase::lstbxTiposKeyDown(QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_Delete)
+        return false;
+    if (!fPermitido || linhaSelecionada() < 0)
+        return true;
+    const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir o(s) registro(s) selecionado(s)?",
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this,
+                                              QMessageBox::Warning);
+    if (resposta != QMessageBox::Yes)
+        return true;
+    const QModelIndexList selecionadas = lstbxTipos->selectionModel()->selectedRows();
+    for (const QModelIndex& indice : selecionadas)
+        registro(indice.row())->SQL_Delete();
+    recarregar();
+    return true;
+}
+
+bool TfrCadastroTiposBase::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lstbxTipos && evento->type() == QEvent::KeyPress)
+        return lstbxTiposKeyDown(static_cast<QKeyEvent*>(evento)) || QDialog::eventFilter(objeto, evento);
+    return QDialog::eventFilter(objeto, evento);
+}
