@@ -1,0 +1,6 @@
+#include "browse/TIdentificador.h"
+
+TIdentificador::TIdentificador(const QString& pIdentificador)
+    : fIdentificador(pIdentificador)
+{
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+class TConsulta;
+
+// Os comandos do navegador de contatos: a mesma cabeça para todos (contato com
+// telefones, endereços web, status, documentos e grupo, até 2000 linhas da
+// junção) e a cauda de cada forma de pesquisa, já com a regra de visibilidade:
+// o contato aparece quando é do usuário ou não é privado.
+//
+// Cada preparar* troca o texto da consulta e dá valor aos parâmetros; quem chama
+// abre. O navegador e o programa de medição usam exatamente os mesmos comandos.
+class TPesquisaContatos {
+public:
+    TPesquisaContatos() = delete;
+
+    static const QString& cabecalho();
+
+    static void prepararTodos(TConsulta& q, const QString& idUsuario);                                      // 0
+    static void prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto);                 // 1
+    static void prepararAniversarios(TConsulta& q, const QString& idUsuario, const QDate& de, const QDate& ate); // 2 e 3
+    static void prepararDatasHistorico(TConsulta& q, const QString& idUsuario, const QDate& de, const QDate& ate); // 4
+    // Nos filtros por nome o nome escolhido vai em maiúsculas, como o UPPER da coluna.
+    static void prepararGrupo(TConsulta& q, const QString& idUsuario, const QString& nomeGrupo);             // 5
+    static void prepararProduto(TConsulta& q, const QString& idUsuario, const QString& nomeProduto);         // 6
+    static void prepararStatus(TConsulta& q, const QString& idUsuario, const QString& nomeStatus);           // 7
+
+    // Contatos visíveis que fazem aniversário no dia dado (o ano não conta).
+    static int contarAniversariantes(TConsulta& q, const QString& idUsuario, const QDate& dia);
+
+    // Mês × 100 + dia: a forma como os comandos comparam aniversários.
+    static int mesDia(const QDate& data);
+};

@@ -1,0 +1,414 @@
+#include "browse/TframeTelaInicial.h"
+
+#include "app/TDataModuleGeral.h"
+#include "browse/TGradeHtml.h"
+#include "browse/TIdentificador.h"
+#include "browse/TImagemAniversario.h"
+#include "browse/TListagemContatos.h"
+#include "browse/TPesquisaContatos.h"
+#include "model/TPessoa.h"
+#include "model/TTiposBase.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+#include "util/TRelogio.h"
+#include "util/TUtils.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+namespace {
+
+// Inserir/Alterar Negócios.
+constexpr int kPosicaoNegocios = 15;
+
+const char* const kSemPermissaoNegocio = "Você não tem premissão para inserir novos negócios!";
+const char* const kSemPermissaoCadastro = "Você não tem premissão para ver o cadastro completo!";
+
+QString arquivoDoQuadro()
+{
+    return TUtils::AppDataFile("frameTelaInicial");
+}
+
+void deixarPintar()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void preencherFiltro(QComboBox* filtro, const QStringList& nomes)
+{
+    const QSignalBlocker bloqueio(filtro);
+    filtro->clear();
+    filtro->addItems(nomes);
+    filtro->setCurrentIndex(-1);
+}
+
+} // namespace
+
+TframeTelaInicial::TframeTelaInicial(TUsuario* usuario, QWidget* parent)
+    : QWidget(parent), fUsuario(usuario)
+{
+    montarTela();
+    FormCreate();
+}
+
+TframeTelaInicial::~TframeTelaInicial()
+{
+    const char* painel = pnl00->isHidden() ? (pnl01->isHidden() ? "pnl02" : "pnl01") : "pnl00";
+    TUtils::SetIniValue(arquivoDoQuadro(), "pnlMostrando", "pnlMostrando", painel);
+    if (DataModuleGeral)
+        DataModuleGeral->qryConsulta.fechar();
+}
+
+void TframeTelaInicial::FormCreate()
+{
+    fazConsultaNome();
+    ajustarPeriodos();
+    preencherFiltros();
+
+    const QString painel = TUtils::GetIniValue(arquivoDoQuadro(), "pnlMostrando", "pnlMostrando");
+    mostrarPainel(painel == QLatin1String("pnl00") ? 0 : painel == QLatin1String("pnl01") ? 1 : 2);
+
+    ajustarPeriodos();
+}
+
+void TframeTelaInicial::preencherFiltros()
+{
+    ListaGrupo = std::make_unique<TListaGrupo>();
+    ListaTipoServicoProduto = std::make_unique<TListaTipoServicoProduto>();
+    ListaTipoStatus = std::make_unique<TListaTipoStatus>();
+    preencherFiltro(cmbbxProdutos, ListaTipoServicoProduto->strings().textos());
+    preencherFiltro(cmbbxStatusPessoa, ListaTipoStatus->strings().textos());
+    preencherFiltro(cmbbxGrupos, ListaGrupo->strings().textos());
+}
+
+// Os quatro seletores de data mostram o mês corrente, sem disparar pesquisa.
+void TframeTelaInicial::ajustarPeriodos()
+{
+    const QDate hoje = TRelogio::hoje();
+    const QDate primeiro(hoje.year(), hoje.month(), 1);
+    const QDate ultimo(hoje.year(), hoje.month(), hoje.daysInMonth());
+    for (QDateEdit* de : {edtData_01, edtDataNiver_01}) {
+        const QSignalBlocker bloqueio(de);
+        de->setDate(primeiro);
+    }
+    for (QDateEdit* ate : {edtData_02, edtDataNiver_02}) {
+        const QSignalBlocker bloqueio(ate);
+        ate->setDate(ultimo);
+    }
+}
+
+void TframeTelaInicial::ppmnuOutrosClick(int tag)
+{
+    setEnabled(false);
+    mostrarPainel(tag);
+    setEnabled(true);
+}
+
+void TframeTelaInicial::mostrarPainel(int tag)
+{
+    pnl00->setVisible(tag == 0);
+    pnl01->setVisible(tag == 1);
+    pnl02->setVisible(tag == 2);
+    ppmnuNome->setChecked(tag == 0);
+    ppmnuDatas->setChecked(tag == 1);
+    ppmnuOutros->setChecked(tag == 2);
+    emit painelPesquisaMudou(painelVisivel());
+}
+
+int TframeTelaInicial::painelVisivel() const
+{
+    if (!pnl00->isHidden())
+        return 0;
+    return pnl01->isHidden() ? 2 : 1;
+}
+
+void TframeTelaInicial::fazConsultaNome()
+{
+    fConsulta.clear();
+    pesquisar(Todos);
+}
+
+void TframeTelaInicial::fazConsultaNome(const QString& sNome)
+{
+    fConsulta = sNome;
+    pesquisar(Texto);
+}
+
+void TframeTelaInicial::fazConsultaAniversariantesDoDia() { pesquisar(AniversariantesDoDia); }
+void TframeTelaInicial::fazConsultaAniversariantesEntreDatas() { pesquisar(AniversariantesEntreDatas); }
+void TframeTelaInicial::fazConsultaDataHistorico() { pesquisar(DatasHistorico); }
+void TframeTelaInicial::fazConsultaNomeGrupo() { pesquisar(Grupo); }
+void TframeTelaInicial::fazConsultaProdutos() { pesquisar(Produto); }
+void TframeTelaInicial::fazConsultaTipoStatus() { pesquisar(Status); }
+
+void TframeTelaInicial::pesquisar(Pesquisa pesquisa)
+{
+    fTipoPesquisa = pesquisa;
+    prepararPesquisa(pesquisa);
+    DataModuleGeral->qryConsulta.abrir();
+    fResultadoPendente = true;
+    AjustaTamanho();
+}
+
+void TframeTelaInicial::prepararPesquisa(Pesquisa pesquisa)
+{
+    TConsulta& q = DataModuleGeral->qryConsulta;
+    const QString idUsuario = fUsuario->Identificador();
+    switch (pesquisa) {
+    case Todos:
+        TPesquisaContatos::prepararTodos(q, idUsuario);
+        break;
+    case Texto:
+        TPesquisaContatos::prepararTexto(q, idUsuario, fConsulta);
+        break;
+    case AniversariantesDoDia:
+        TPesquisaContatos::prepararAniversarios(q, idUsuario, TRelogio::hoje(), TRelogio::hoje());
+        break;
+    case AniversariantesEntreDatas:
+        TPesquisaContatos::prepararAniversarios(q, idUsuario, edtDataNiver_01->date(), edtDataNiver_02->date());
+        break;
+    case DatasHistorico:
+        TPesquisaContatos::prepararDatasHistorico(q, idUsuario, edtData_01->date(), edtData_02->date());
+        break;
+    case Grupo:
+        TPesquisaContatos::prepararGrupo(q, idUsuario, cmbbxGrupos->currentText());
+        break;
+    case Produto:
+        TPesquisaContatos::prepararProduto(q, idUsuario, cmbbxProdutos->currentText());
+        break;
+    case Status:
+        TPesquisaContatos::prepararStatus(q, idUsuario, cmbbxStatusPessoa->currentText());
+        break;
+    }
+}
+
+// A consulta só anda para a frente e é dividida com os outros navegadores:
+// sem um resultado novo à espera, a pesquisa atual roda de novo.
+void TframeTelaInicial::AjustaTamanho()
+{
+    TConsulta& q = DataModuleGeral->qryConsulta;
+    if (!fResultadoPendente || !q.aberta()) {
+        prepararPesquisa(Pesquisa(fTipoPesquisa));
+        q.abrir();
+    }
+    fResultadoPendente = false;
+    TListagemContatos(*StringGrid1, getFormaExibirContatos()).preencher(q);
+
+    const bool haAniversariantes = getCountAniversariantes() != 0;
+    for (TImagemAniversario* imagem : {btnNiver1, btnNiver2, btnNiver3})
+        imagem->setVisible(haAniversariantes);
+}
+
+void TframeTelaInicial::refazPesquisa()
+{
+    try {
+        const QString lembrado = idDaLinha(StringGrid1->linhaAtual());
+        if (fTipoPesquisa == Texto)
+            fazConsultaNome(Edit1->text());
+        else
+            pesquisar(Pesquisa(fTipoPesquisa));
+        for (int linha = 0; !lembrado.isEmpty() && linha < StringGrid1->rowCount(); ++linha)
+            if (idDaLinha(linha) == lembrado) {
+                StringGrid1->selecionarLinha(linha);
+                break;
+            }
+    } catch (const std::exception&) {
+        // Repetir a pesquisa é um conforto depois de gravar: uma falha aqui não
+        // deve desfazer o que o usuário acabou de salvar.
+    }
+}
+
+void TframeTelaInicial::Resize()
+{
+    const int largura = StringGrid1->viewport()->width();
+    StringGrid1->setColumnWidth(0, largura * 90 / 100);
+    StringGrid1->setColumnWidth(1, largura * 10 / 100);
+}
+
+void TframeTelaInicial::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    Resize();
+}
+
+// A barra de rolagem que aparece ou some muda a área útil da grade.
+bool TframeTelaInicial::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (StringGrid1 && objeto == StringGrid1->viewport() && evento->type() == QEvent::Resize)
+        Resize();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+int TframeTelaInicial::getFormaExibirContatos() const
+{
+    bool ok = false;
+    const int forma = TUtils::GetIniValue(TUtils::AppDataFile("frmOrlimbaPrincipal"), "exibicao_contatos", "forma")
+                          .trimmed()
+                          .toInt(&ok);
+    // Fora das quatro formas a janela principal marca a primeira; a grade a acompanha.
+    return ok && forma >= TListagemContatos::NomeTelefoneEmail && forma <= TListagemContatos::SoNome ? forma : 0;
+}
+
+int TframeTelaInicial::getCountAniversariantes() const
+{
+    TConsulta& q = DataModuleGeral->FDQuery1;
+    q.fechar();
+    return TPesquisaContatos::contarAniversariantes(q, fUsuario->Identificador(), TRelogio::hoje());
+}
+
+QString TframeTelaInicial::idDaLinha(int linha) const
+{
+    const auto* identificador = StringGrid1->objetoLinha<TIdentificador>(linha);
+    return identificador ? identificador->Identificador() : QString();
+}
+
+QString TframeTelaInicial::idContatoDaLinha(int linha) const
+{
+    for (; linha >= 0 && !StringGrid1->ehLinhaGrupo(linha); --linha)
+        if (const QString id = idDaLinha(linha); !id.isEmpty())
+            return id;
+    return {};
+}
+
+bool TframeTelaInicial::podeNegociar() const
+{
+    return fUsuario->SQL_EPermitido(kPosicaoNegocios);
+}
+
+void TframeTelaInicial::reexecutarTexto(bool aceito)
+{
+    if (aceito)
+        fazConsultaNome(fConsulta);
+}
+
+void TframeTelaInicial::Edit1KeyPress()
+{
+    Edit1->setEnabled(false);
+    const auto devolverFoco = qScopeGuard([this] {
+        Edit1->setEnabled(true);
+        Edit1->setFocus();
+        Edit1->end(false);
+    });
+    fazConsultaNome(Edit1->text());
+}
+
+void TframeTelaInicial::edtDataHistoricoChange()
+{
+    deixarPintar();
+    limitarPeriodo(edtData_01, edtData_02);
+    fazConsultaDataHistorico();
+}
+
+void TframeTelaInicial::edtDataNiverChange()
+{
+    deixarPintar();
+    limitarPeriodo(edtDataNiver_01, edtDataNiver_02);
+    fazConsultaAniversariantesEntreDatas();
+}
+
+void TframeTelaInicial::limitarPeriodo(QDateEdit* de, QDateEdit* ate)
+{
+    const QSignalBlocker bloqueioDe(de);
+    const QSignalBlocker bloqueioAte(ate);
+    de->setMaximumDate(ate->date().addDays(-1));
+    ate->setMinimumDate(de->date().addDays(-1));
+}
+
+void TframeTelaInicial::cmbbxFiltroChange(Pesquisa pesquisa)
+{
+    deixarPintar();
+    pesquisar(pesquisa);
+}
+
+void TframeTelaInicial::btnNiverClick(TImagemAniversario* imagem)
+{
+    imagem->setEnabled(false);
+    const auto reabilitar = qScopeGuard([imagem] { imagem->setEnabled(true); });
+    fazConsultaAniversariantesDoDia();
+}
+
+void TframeTelaInicial::btnAddPessoaClick()
+{
+    if (fEditorPessoa)
+        reexecutarTexto(fEditorPessoa(QString()));
+}
+
+void TframeTelaInicial::btnNovoNegocioClick()
+{
+    if (!podeNegociar()) {
+        TDialogos::mensagem(kSemPermissaoNegocio, this);
+        return;
+    }
+    const QString idPessoa = idContatoDaLinha(StringGrid1->linhaAtual());
+    if (!idPessoa.isEmpty() && fEditorNegocio && fEditorNegocio(idPessoa))
+        refazPesquisa();
+}
+
+void TframeTelaInicial::StringGrid1DblClick(int linha)
+{
+    const QString idPessoa = idContatoDaLinha(linha);
+    if (!idPessoa.isEmpty() && fEditorPessoa)
+        reexecutarTexto(fEditorPessoa(idPessoa));
+}
+
+void TframeTelaInicial::StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal)
+{
+    ARow = linha;
+    StringGrid1->selecionarLinha(linha);
+    const QString idPessoa = idContatoDaLinha(linha);
+    if (idPessoa.isEmpty())
+        return;
+    TPessoa pessoa(idPessoa);
+    pessoa.SQL_PegaDados();
+    ppmnNovoNegocio->setEnabled(podeNegociar());
+    ppmnNovoNegocio->setText("Novo negócio para \"" + pessoa.Nome() + "\"");
+    PopupMenu1->popup(posicaoGlobal);
+}
+
+void TframeTelaInicial::ppmnNovoNegocioClick()
+{
+    if (!podeNegociar()) {
+        TDialogos::mensagem(kSemPermissaoNegocio, this);
+        return;
+    }
+    const QString idPessoa = idContatoDaLinha(ARow);
+    if (!idPessoa.isEmpty() && fEditorNegocio)
+        fEditorNegocio(idPessoa);
+}
+
+void TframeTelaInicial::Vercadastrocompleto1Click()
+{
+    if (!podeNegociar()) {
+        TDialogos::mensagem(kSemPermissaoCadastro, this);
+        return;
+    }
+    const QString idPessoa = idContatoDaLinha(ARow);
+    if (!idPessoa.isEmpty() && fResumoPessoa)
+        fResumoPessoa(idPessoa);
+}
+
+void TframeTelaInicial::StringGrid1KeyDown(int tecla)
+{
+    if (tecla != Qt::Key_Delete)
+        return;
+    const QString idPessoa = idDaLinha(StringGrid1->linhaAtual());
+    if (idPessoa.isEmpty())
+        return;
+    TPessoa pessoa(idPessoa);
+    pessoa.SQL_PegaDados();
+    const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir o contato \"" + pessoa.Nome() + "\" agora?",
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
+                                              QMessageBox::Warning);
+    if (resposta != QMessageBox::Yes)
+        return;
+    pessoa.SQL_Delete();
+    fazConsultaNome(fConsulta);
+}
