@@ -19,8 +19,6 @@ public:
     TSendMailTolmek(const TServidorSMPT& sServidor, const QStringList& sPara, const QStringList& sTexto,
                     const QString& sAssunto);
 
-    const TMensagemEmail& idMessage() const { return _idMessage; }
-
 protected:
     void run() override;
 

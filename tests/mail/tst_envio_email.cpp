@@ -101,6 +101,28 @@ private slots:
         QVERIFY2(data >= antes.addMSecs(-antes.time().msec()) && data <= depois, qPrintable(envelope["data"].toString()));
     }
 
+    void corpoComoOServidorRecebe_data()
+    {
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QByteArray>("meio");
+        QTest::addRow("sem linhas") << QStringList() << QByteArray();
+        QTest::addRow("quebras dentro de uma linha viram CR LF")
+            << QStringList({"a\nb\rc", "d\r\ne"}) << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n");
+        QTest::addRow("linha que começa com ponto") << QStringList({".", ".x"}) << QByteArray(".\r\n.x\r\n");
+        QTest::addRow("fora do plano básico") << QStringList({"𝄞"}) << QByteArray("&#119070;\r\n");
+    }
+    void corpoComoOServidorRecebe()
+    {
+        QFETCH(QStringList, linhas);
+        QFETCH(QByteArray, meio);
+        ServidorSmtpTeste smtp;
+        QVERIFY2(smtp.iniciar({}), qPrintable(smtp.erro()));
+        enviar(configuracao(smtp.porta(), "a@b.com"), {"c@d.com"}, linhas, "corpo");
+        QTRY_COMPARE_WITH_TIMEOUT(smtp.recebidas().size(), 1, kEspera);
+        QCOMPARE(smtp.recebidas().first().corpo(),
+                 "<html><body><p align=Left><font color=black >" + meio + "</font></p><br><hr></body></html>\r\n");
+    }
+
     void assuntoSemPerda_data()
     {
         QTest::addColumn<QString>("assunto");

@@ -159,7 +159,7 @@ private slots:
             linha("login vazio") << "smtp.x" << "" << "" << "" << "Login inválido!" << "edtLogin";
             linha("login com arroba inválido") << "smtp.x" << "ana@" << "x" << "25" << "Login inválido!" << "edtLogin";
             linha("senha vazia") << "smtp.x" << "ana@loja.com" << "" << "" << "Senha inválida!" << "edtSenha";
-            linha("porta vazia") << "smtp.x" << "ana" << "x" << "" << "Porta inválida!" << "";
+            linha("porta vazia") << "127.0.0.1" << "ana" << "x" << "" << "Porta inválida!" << "";
         }
     }
     void verificacoesEmOrdem()
@@ -180,6 +180,9 @@ private slots:
             QCOMPARE(tela.dialogo().focusWidget()->objectName(), foco);
         QVERIFY(tela.dialogo().isVisible());
         QVERIFY(!QFile::exists(TServidorSMPT::arquivoDoLogin("maria")));
+        // Nada foi enviado: um envio para 127.0.0.1 sem servidor falharia logo com outra mensagem.
+        QTest::qWait(300);
+        QCOMPARE(TDialogos::textos().size(), 1);
     }
 
     void okGravaEFecha_data()
