@@ -1,0 +1,456 @@
+// Ações do navegador de contatos: Delete, "+", "Novo Negócio", menu da grade,
+// duplo clique, repetição da pesquisa, troca de painel e as imagens de aniversário.
+#include "CenarioContatos.h"
+#include "browse/TGradeHtml.h"
+#include "browse/TIdentificador.h"
+#include "browse/TframeTelaInicial.h"
+#include "util/TDialogos.h"
+#include "util/TRelogio.h"
+#include "util/TUtils.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QDate kHoje(2025, 3, 15);
+const char* const kSemPermissaoNegocio = "Você não tem premissão para inserir novos negócios!";
+
+QStringList nomesListados(const TGradeHtml& grade)
+{
+    QStringList nomes;
+    for (int linha = 0; linha < grade.rowCount(); ++linha)
+        if (grade.objetoLinha<TIdentificador>(linha))
+            nomes << grade.textoPlano(linha, 0).section(" (", 0, 0);
+    return nomes;
+}
+
+int linhaDoContato(const TGradeHtml& grade, const QString& id)
+{
+    for (int linha = 0; linha < grade.rowCount(); ++linha)
+        if (const auto* objeto = grade.objetoLinha<TIdentificador>(linha); objeto && objeto->Identificador() == id)
+            return linha;
+    return -1;
+}
+
+QString idAtual(const TGradeHtml& grade)
+{
+    const auto* objeto = grade.objetoLinha<TIdentificador>(grade.linhaAtual());
+    return objeto ? objeto->Identificador() : QString();
+}
+
+QPoint centroDaLinha(const TGradeHtml& grade, int linha)
+{
+    return grade.visualRect(grade.model()->index(linha, 0)).center();
+}
+
+// Quadro visível, para que a grade tenha geometria e receba mouse e teclado.
+struct QuadroNaTela {
+    TframeTelaInicial frame;
+    explicit QuadroNaTela(TUsuario* usuario) : frame(usuario)
+    {
+        frame.resize(900, 600);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    }
+    TGradeHtml& grade() { return *frame.StringGrid1; }
+};
+
+// Ana Souza com telefone e e-mail (linhas 0, 1 e 2 na forma completa) e Bruno Lima.
+struct Agenda {
+    TBaseTeste base;
+    QString ana;
+    QString bruno;
+    Agenda()
+    {
+        CenarioContatos cenario(base);
+        ana = cenario.contato("Ana Souza");
+        cenario.telefone(ana, "11987654321");
+        cenario.web(ana, "ana@exemplo.com.br");
+        bruno = cenario.contato("Bruno Lima", QDate(1970, 1, 1), "Fornecedores", "Inativo");
+    }
+};
+
+} // namespace
+
+class TstTelaInicialAcoes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TDialogos::roteirizar(true);
+        TRelogio::fixar(QDateTime(kHoje, QTime(10, 0)));
+    }
+    void init()
+    {
+        TUtils::SetIniValue(TUtils::AppDataFile("frmOrlimbaPrincipal"), "exibicao_contatos", "forma", "0");
+        TDialogos::limparRegistros();
+    }
+
+    void teclaDelete_data();
+    void teclaDelete();
+    void refazPesquisaMantemSelecao_data();
+    void refazPesquisaMantemSelecao();
+    void botoesNovoNegocio_data();
+    void botoesNovoNegocio();
+    void menuDaGrade_data();
+    void menuDaGrade();
+    void novoContatoEDuploClique_data();
+    void novoContatoEDuploClique();
+    void enterNaCaixaDePesquisa();
+    void imagemDeAniversario();
+    void painelLembrado_data();
+    void painelLembrado();
+    void trocaDePainel();
+    void largurasDasColunas();
+};
+
+void TstTelaInicialAcoes::teclaDelete_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QStringList>("perguntas");
+    QTest::addColumn<QStringList>("restantes");
+    const QStringList pergunta{"Deseja excluir o contato \"Ana Souza\" agora?"};
+    QTest::newRow("linha de telefone não faz nada") << 1 << int(QMessageBox::Yes) << QStringList{}
+                                                   << QStringList{"Ana Souza", "Bruno Lima"};
+    QTest::newRow("linha de e-mail não faz nada") << 2 << int(QMessageBox::Yes) << QStringList{}
+                                                 << QStringList{"Ana Souza", "Bruno Lima"};
+    QTest::newRow("contato, resposta não") << 0 << int(QMessageBox::No) << pergunta
+                                          << QStringList{"Ana Souza", "Bruno Lima"};
+    QTest::newRow("contato, resposta sim") << 0 << int(QMessageBox::Yes) << pergunta << QStringList{"Bruno Lima"};
+}
+
+void TstTelaInicialAcoes::teclaDelete()
+{
+    QFETCH(int, linha);
+    QFETCH(int, resposta);
+    QFETCH(QStringList, perguntas);
+    QFETCH(QStringList, restantes);
+    Agenda agenda;
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    // A exclusão repete a última pesquisa de texto, qualquer que seja a pesquisa atual.
+    tela.frame.fazConsultaNome("i");
+    tela.frame.findChild<QComboBox*>("cmbbxGrupos")->setCurrentText("Clientes");
+    QCOMPARE(nomesListados(tela.grade()), QStringList{"Ana Souza"});
+
+    if (!perguntas.isEmpty())
+        TDialogos::proximaResposta(QMessageBox::StandardButton(resposta));
+    tela.grade().selecionarLinha(linha);
+    QTest::keyClick(&tela.grade(), Qt::Key_Delete);
+
+    QCOMPARE(TDialogos::textos(), perguntas);
+    if (!perguntas.isEmpty()) {
+        QCOMPARE(TDialogos::registros().first().titulo, "Aviso");
+        QCOMPARE(TDialogos::registros().first().botoes, QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(agenda.base.contar("PESSOAS"), restantes.size());
+    const bool excluiu = restantes.size() == 1;
+    QCOMPARE(tela.frame.tipoPesquisa(), int(excluiu ? TframeTelaInicial::Texto : TframeTelaInicial::Grupo));
+    if (excluiu) {
+        QCOMPARE(tela.frame.consulta(), "i");
+        QCOMPARE(nomesListados(tela.grade()), restantes);
+    }
+}
+
+void TstTelaInicialAcoes::refazPesquisaMantemSelecao_data()
+{
+    QTest::addColumn<QString>("caixa");  // vazio: listagem completa
+    QTest::addColumn<QStringList>("depois");
+    QTest::newRow("listagem completa") << "" << QStringList{"Aline Prado", "Bruno Dias", "Carla Mota"};
+    QTest::newRow("texto atual da caixa") << "l" << QStringList{"Aline Prado", "Carla Mota"};
+}
+
+void TstTelaInicialAcoes::refazPesquisaMantemSelecao()
+{
+    QFETCH(QString, caixa);
+    QFETCH(QStringList, depois);
+    TBaseTeste base;
+    CenarioContatos cenario(base);
+    cenario.telefone(cenario.contato("Bruno Dias"), "2133334444");
+    const QString carla = cenario.contato("Carla Mota");
+    cenario.telefone(carla, "2144445555");
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    auto* edit = tela.frame.findChild<QLineEdit*>("Edit1");
+    if (!caixa.isEmpty()) {
+        edit->setText("Carla");
+        QTest::keyClick(edit, Qt::Key_Return);
+        edit->setText(caixa);
+    }
+    tela.grade().selecionarLinha(linhaDoContato(tela.grade(), carla));
+    const int antes = tela.grade().linhaAtual();
+
+    // Um contato novo que entra antes na ordem empurra a linha de Carla para baixo.
+    cenario.telefone(cenario.contato("Aline Prado"), "2155556666");
+    tela.frame.refazPesquisa();
+
+    QCOMPARE(nomesListados(tela.grade()), depois);
+    QCOMPARE(idAtual(tela.grade()), carla);
+    QCOMPARE(tela.grade().linhaAtual(), antes + 2);
+    QCOMPARE(tela.frame.consulta(), caixa);
+}
+
+void TstTelaInicialAcoes::botoesNovoNegocio_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("permissoes");
+    QTest::addColumn<int>("linha");  // -1: nenhuma linha atual
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<bool>("abriu");
+    const QString todas(17, '1');
+    const QString sem15 = QString(14, '1') + "011";
+    for (const char* botao : {"btnNovoNegocio_01", "btnNovoNegocio_02", "btnNovoNegocio_03"}) {
+        QTest::addRow("%s sem permissão", botao) << botao << sem15 << 1 << QStringList{kSemPermissaoNegocio} << false;
+        QTest::addRow("%s na linha do telefone", botao) << botao << todas << 1 << QStringList{} << true;
+    }
+    QTest::newRow("sem linha atual") << "btnNovoNegocio_01" << todas << -1 << QStringList{} << false;
+}
+
+void TstTelaInicialAcoes::botoesNovoNegocio()
+{
+    QFETCH(QString, botao);
+    QFETCH(QString, permissoes);
+    QFETCH(int, linha);
+    QFETCH(QStringList, mensagens);
+    QFETCH(bool, abriu);
+    Agenda agenda;
+    auto usuario = CenarioContatos::usuario(permissoes);
+    QuadroNaTela tela(usuario.get());
+    QStringList pedidos;
+    tela.frame.setEditorNegocio([&](const QString& idPessoa) {
+        pedidos << idPessoa;
+        // O negócio salvo não mexe nos contatos, mas a pesquisa se repete.
+        CenarioContatos(agenda.base).contato("Aaron Alves");
+        return true;
+    });
+    tela.grade().selecionarLinha(linha);
+
+    tela.frame.findChild<QPushButton*>(botao)->click();
+
+    QCOMPARE(TDialogos::textos(), mensagens);
+    QCOMPARE(pedidos, abriu ? QStringList{agenda.ana} : QStringList{});
+    if (abriu) {
+        QCOMPARE(nomesListados(tela.grade()), (QStringList{"Aaron Alves", "Ana Souza", "Bruno Lima"}));
+        QCOMPARE(idAtual(tela.grade()), QString());  // a linha do telefone não tem objeto
+    }
+}
+
+void TstTelaInicialAcoes::menuDaGrade_data()
+{
+    QTest::addColumn<QString>("permissoes");
+    QTest::addColumn<bool>("permitido");
+    QTest::newRow("com permissão de negócios") << QString(17, '1') << true;
+    QTest::newRow("sem permissão de negócios") << QString(14, '1') + "011" << false;
+}
+
+void TstTelaInicialAcoes::menuDaGrade()
+{
+    QFETCH(QString, permissoes);
+    QFETCH(bool, permitido);
+    Agenda agenda;
+    auto usuario = CenarioContatos::usuario(permissoes);
+    QuadroNaTela tela(usuario.get());
+    QStringList negocios;
+    QStringList resumos;
+    tela.frame.setEditorNegocio([&](const QString& id) {
+        negocios << id;
+        return true;
+    });
+    tela.frame.setResumoPessoa([&](const QString& id) { resumos << id; });
+    auto* menu = tela.frame.findChild<QMenu*>("PopupMenu1");
+    auto* novoNegocio = tela.frame.findChild<QAction*>("ppmnNovoNegocio");
+    auto* verCadastro = tela.frame.findChild<QAction*>("Vercadastrocompleto1");
+
+    QTest::mousePress(tela.grade().viewport(), Qt::RightButton, {}, centroDaLinha(tela.grade(), 2));
+    QCOMPARE(tela.grade().linhaAtual(), 2);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(novoNegocio->text(), "Novo negócio para \"Ana Souza\"");
+    QCOMPARE(novoNegocio->isEnabled(), permitido);
+    menu->hide();
+
+    novoNegocio->trigger();
+    verCadastro->trigger();
+    if (permitido) {
+        QCOMPARE(negocios, QStringList{agenda.ana});
+        QCOMPARE(resumos, QStringList{agenda.ana});
+        QCOMPARE(TDialogos::textos(), QStringList{});
+    } else {
+        QCOMPARE(negocios, QStringList{});
+        QCOMPARE(resumos, QStringList{});
+        // O item desabilitado não dispara; "Ver Cadastro Completo" recusa com mensagem.
+        QCOMPARE(TDialogos::textos(), QStringList{"Você não tem premissão para ver o cadastro completo!"});
+    }
+    // O negócio criado pelo menu não refaz a lista.
+    QCOMPARE(tela.frame.tipoPesquisa(), int(TframeTelaInicial::Todos));
+}
+
+void TstTelaInicialAcoes::novoContatoEDuploClique_data()
+{
+    QTest::addColumn<QString>("origem");  // nome do botão ou "duplo clique"
+    QTest::addColumn<bool>("aceito");
+    QTest::addColumn<bool>("doContato");  // o editor recebe o contato da linha
+    for (const char* botao : {"btnAddPessoa", "Button1", "Button3"}) {
+        QTest::addRow("%s salvo", botao) << botao << true << false;
+        QTest::addRow("%s cancelado", botao) << botao << false << false;
+    }
+    QTest::newRow("duplo clique na linha do e-mail, salvo") << "duplo clique" << true << true;
+    QTest::newRow("duplo clique na linha do e-mail, cancelado") << "duplo clique" << false << true;
+}
+
+void TstTelaInicialAcoes::novoContatoEDuploClique()
+{
+    QFETCH(QString, origem);
+    QFETCH(bool, aceito);
+    QFETCH(bool, doContato);
+    Agenda agenda;
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    QStringList pedidos;
+    tela.frame.setEditorPessoa([&](const QString& id) {
+        pedidos << id;
+        return aceito;
+    });
+    tela.frame.fazConsultaNome("a");
+    tela.frame.findChild<QComboBox*>("cmbbxStatusPessoa")->setCurrentText("Ativo");
+
+    if (origem == "duplo clique") {
+        const QPoint ponto = centroDaLinha(tela.grade(), 2);
+        QTest::mouseClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
+        QTest::mouseDClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
+    } else {
+        tela.frame.findChild<QPushButton*>(origem)->click();
+    }
+
+    QCOMPARE(pedidos, QStringList{doContato ? agenda.ana : QString()});
+    // Salvo, a pesquisa de texto se repete com o último texto pesquisado;
+    // cancelado, o filtro de status continua.
+    QCOMPARE(tela.frame.tipoPesquisa(), int(aceito ? TframeTelaInicial::Texto : TframeTelaInicial::Status));
+    QCOMPARE(tela.frame.consulta(), "a");
+    QCOMPARE(nomesListados(tela.grade()), aceito ? (QStringList{"Ana Souza", "Bruno Lima"}) : QStringList{"Ana Souza"});
+}
+
+void TstTelaInicialAcoes::enterNaCaixaDePesquisa()
+{
+    Agenda agenda;
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    tela.frame.activateWindow();
+    auto* edit = tela.frame.findChild<QLineEdit*>("Edit1");
+    tela.frame.ppmnuOutrosClick(0);
+    edit->setFocus();
+    QTest::keyClicks(edit, "Lima");
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_Enter);
+
+    QCOMPARE(tela.frame.tipoPesquisa(), int(TframeTelaInicial::Texto));
+    QCOMPARE(tela.frame.consulta(), "Lima");
+    QCOMPARE(nomesListados(tela.grade()), QStringList{"Bruno Lima"});
+    QVERIFY(edit->isEnabled());
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->cursorPosition(), 4);
+}
+
+void TstTelaInicialAcoes::imagemDeAniversario()
+{
+    TBaseTeste base;
+    CenarioContatos cenario(base);
+    cenario.contato("Aniversariante Hoje", QDate(1999, 3, 15));
+    cenario.contato("Aniversariante Amanhã", QDate(1999, 3, 16));
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    tela.frame.ppmnuOutrosClick(2);
+    auto* imagem = tela.frame.findChild<QWidget*>("btnNiver3");
+    QVERIFY(imagem->isVisible());
+
+    QTest::mouseClick(imagem, Qt::LeftButton);
+
+    QCOMPARE(tela.frame.tipoPesquisa(), int(TframeTelaInicial::AniversariantesDoDia));
+    QCOMPARE(nomesListados(tela.grade()), QStringList{"Aniversariante Hoje"});
+    QVERIFY(imagem->isEnabled());
+}
+
+void TstTelaInicialAcoes::painelLembrado_data()
+{
+    QTest::addColumn<QString>("gravado");  // "-": sem valor no arquivo
+    QTest::addColumn<int>("painel");
+    QTest::newRow("pnl00") << "pnl00" << 0;
+    QTest::newRow("pnl01") << "pnl01" << 1;
+    QTest::newRow("pnl02") << "pnl02" << 2;
+    QTest::newRow("valor desconhecido") << "PNL00" << 2;
+    QTest::newRow("sem valor") << "-" << 2;
+}
+
+void TstTelaInicialAcoes::painelLembrado()
+{
+    QFETCH(QString, gravado);
+    QFETCH(int, painel);
+    TBaseTeste base;
+    const QString arquivo = TUtils::AppDataFile("frameTelaInicial");
+    QFile::remove(arquivo);
+    if (gravado != "-")
+        TUtils::SetIniValue(arquivo, "pnlMostrando", "pnlMostrando", gravado);
+    auto usuario = CenarioContatos::usuario();
+    {
+        TframeTelaInicial frame(usuario.get());
+        QCOMPARE(frame.painelVisivel(), painel);
+        const char* paineis[] = {"pnl00", "pnl01", "pnl02"};
+        const char* itens[] = {"ppmnuNome", "ppmnuDatas", "ppmnuOutros"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(!frame.findChild<QWidget*>(paineis[i])->isHidden(), i == painel);
+            QCOMPARE(frame.findChild<QAction*>(itens[i])->isChecked(), i == painel);
+        }
+        frame.ppmnuOutrosClick((painel + 1) % 3);
+    }
+    const char* esperado[] = {"pnl00", "pnl01", "pnl02"};
+    QCOMPARE(TUtils::GetIniValue(arquivo, "pnlMostrando", "pnlMostrando"), esperado[(painel + 1) % 3]);
+}
+
+void TstTelaInicialAcoes::trocaDePainel()
+{
+    TBaseTeste base;
+    auto usuario = CenarioContatos::usuario();
+    TframeTelaInicial frame(usuario.get());
+    QSignalSpy espiao(&frame, &TframeTelaInicial::painelPesquisaMudou);
+    frame.fazConsultaNome("x");
+
+    frame.findChild<QAction*>("ppmnuDatas")->trigger();
+    frame.ppmnuOutrosClick(0);
+    frame.findChild<QAction*>("ppmnuOutros")->trigger();
+
+    QCOMPARE(espiao.count(), 3);
+    QCOMPARE(espiao.at(0).at(0).toInt(), 1);
+    QCOMPARE(espiao.at(1).at(0).toInt(), 0);
+    QCOMPARE(espiao.at(2).at(0).toInt(), 2);
+    QCOMPARE(frame.painelVisivel(), 2);
+    QVERIFY(frame.findChild<QAction*>("ppmnuOutros")->isChecked());
+    QVERIFY(!frame.findChild<QAction*>("ppmnuNome")->isChecked());
+    QVERIFY(frame.isEnabled());
+    // Trocar de painel não pesquisa.
+    QCOMPARE(frame.tipoPesquisa(), int(TframeTelaInicial::Texto));
+    QCOMPARE(frame.consulta(), "x");
+}
+
+void TstTelaInicialAcoes::largurasDasColunas()
+{
+    Agenda agenda;
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    for (const int largura : {900, 613}) {
+        tela.frame.resize(largura, 500);
+        QTRY_COMPARE(tela.frame.width(), largura);
+        tela.frame.Resize();
+        const int util = tela.grade().viewport()->width();
+        QCOMPARE(tela.grade().columnWidth(0), util * 90 / 100);
+        QCOMPARE(tela.grade().columnWidth(1), util * 10 / 100);
+    }
+}
+
+QTEST_MAIN(TstTelaInicialAcoes)
+#include "tst_tela_inicial_acoes.moc"
