@@ -1,7 +1,7 @@
 #include "TBaseTeste.h"
+#include "UsuarioTeste.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/base/TfrNomeCor.h"
-#include "model/TUsuario.h"
 #include "util/TDialogos.h"
 
 #include <QApplication>
@@ -14,24 +14,6 @@
 #include <memory>
 
 namespace {
-const QString kTodas = QString("1").repeated(17);
-
-// Conta logada com todas as permissões, ou com todas menos a posição 9.
-const TUsuario& usuario(bool comPosicao9)
-{
-    static const auto criar = [](bool com) {
-        auto u = std::make_unique<TUsuario>();
-        QString permissoes = kTodas;
-        if (!com)
-            permissoes[8] = '0';
-        u->TipoPerfil()->setPERMISSOES(permissoes);
-        return u;
-    };
-    static const std::unique_ptr<TUsuario> comPermissao = criar(true);
-    static const std::unique_ptr<TUsuario> semPermissao = criar(false);
-    return comPosicao9 ? *comPermissao : *semPermissao;
-}
-
 struct Cadastro {
     const char* tabela;
     std::function<std::unique_ptr<TfrCadastroTiposBase>(const TUsuario&)> criar;
@@ -150,7 +132,7 @@ private slots:
 
     void telaEmOrdemDeNome()
     {
-        TfrCadastroGrupos form(usuario(true));
+        TfrCadastroGrupos form(usuarioTeste(true));
         QCOMPARE(form.objectName(), QString("frCadastroGrupos"));
         QCOMPARE(form.windowTitle(), QString("Cadastro de Grupos"));
         QVERIFY(form.isModal());
@@ -176,7 +158,7 @@ private slots:
         QFETCH(int, qual);
         const Cadastro& c = cadastros()[qual];
         const int antes = base->contar(c.tabela);
-        auto form = c.criar(usuario(true));
+        auto form = c.criar(usuarioTeste(true));
         const bool colorido = QString(c.tabela) == "STATUS" || QString(c.tabela) == "TIPO_HISTORICOS";
         NomeCor visto;
         if (colorido)
@@ -215,7 +197,7 @@ private slots:
         QFETCH(QString, digitado);
         QFETCH(QStringList, mensagens);
         QFETCH(int, novos);
-        TfrCadastroGrupos form(usuario(true));
+        TfrCadastroGrupos form(usuarioTeste(true));
         if (!digitado.isEmpty())
             TDialogos::proximoTexto(digitado);
         botao(form, "btnInsert")->click();
@@ -230,7 +212,7 @@ private slots:
 
     void incluirStatusRepetidoRecusado()
     {
-        TfrCadastroTipoStatus form(usuario(true));
+        TfrCadastroTipoStatus form(usuarioTeste(true));
         NomeCor visto;
         responderNomeCor(visto, "inAtivo", QColor(Qt::red));
         botao(form, "btnInsert")->click();
@@ -252,7 +234,7 @@ private slots:
     {
         QFETCH(QString, digitado);
         QFETCH(bool, recusado);
-        TfrCadastroGrupos form(usuario(true));
+        TfrCadastroGrupos form(usuarioTeste(true));
         selecionar(form, {"Clientes"});
         TDialogos::proximoTexto(digitado);
         botao(form, "btnUpdate")->click();
@@ -268,7 +250,7 @@ private slots:
 
     void alterarSemLinhaNaoPergunta()
     {
-        TfrCadastroGrupos form(usuario(true));
+        TfrCadastroGrupos form(usuarioTeste(true));
         lista(form)->clearSelection();
         botao(form, "btnUpdate")->click();
         QVERIFY(TDialogos::registros().isEmpty());
@@ -294,7 +276,7 @@ private slots:
         QFETCH(QString, nomeGravado);
         QFETCH(QString, corEsperada);
         QFETCH(bool, recusado);
-        TfrCadastroTipoStatus form(usuario(true));
+        TfrCadastroTipoStatus form(usuarioTeste(true));
         form.show();
         selecionar(form, {"Ativo"});
         NomeCor visto;
@@ -314,7 +296,7 @@ private slots:
 
     void cancelarNomeCorNaoGrava()
     {
-        TfrCadastroTipoStatus form(usuario(true));
+        TfrCadastroTipoStatus form(usuarioTeste(true));
         selecionar(form, {"Ativo"});
         NomeCor visto;
         responderNomeCor(visto, "Outro", QColor(Qt::red), false);
@@ -331,9 +313,9 @@ private slots:
                        "'Sem cor', 'xyz')");
         base->executar("INSERT INTO TIPO_HISTORICOS(ID_TIPO_HISTORICO, NOME, COR) "
                        "VALUES('00000000000000000000000000000002', 'Almoço', '$0080FF80')");
-        TfrCadastroTipoStatus status(usuario(true));
-        TfrCadastroTipoHistoricos historicos(usuario(true));
-        TfrCadastroGrupos grupos(usuario(true));
+        TfrCadastroTipoStatus status(usuarioTeste(true));
+        TfrCadastroTipoHistoricos historicos(usuarioTeste(true));
+        TfrCadastroGrupos grupos(usuarioTeste(true));
         for (QWidget* form : {static_cast<QWidget*>(&status), static_cast<QWidget*>(&historicos),
                               static_cast<QWidget*>(&grupos)}) {
             form->show();
@@ -360,7 +342,7 @@ private slots:
     {
         QFETCH(int, resposta);
         QFETCH(QStringList, restantes);
-        TfrCadastroTiposOperadoras form(usuario(true));
+        TfrCadastroTiposOperadoras form(usuarioTeste(true));
         form.show();
         selecionar(form, {"Claro", "Nextel", "Oi"});
         TDialogos::proximaResposta(QMessageBox::StandardButton(resposta));
@@ -376,7 +358,7 @@ private slots:
 
     void outrasTeclasNaoExcluem()
     {
-        TfrCadastroTiposOperadoras form(usuario(true));
+        TfrCadastroTiposOperadoras form(usuarioTeste(true));
         form.show();
         selecionar(form, {"Claro"});
         QTest::keyClick(lista(form), Qt::Key_Backspace);
@@ -387,7 +369,7 @@ private slots:
 
     void semPosicao9NaoAlteraNemExclui()
     {
-        TfrCadastroGrupos form(usuario(false));
+        TfrCadastroGrupos form(usuarioTeste(false));
         form.show();
         QVERIFY(!botao(form, "btnInsert")->isEnabled());
         QVERIFY(!botao(form, "btnUpdate")->isEnabled());
@@ -408,7 +390,7 @@ private slots:
     void duploCliqueEscolhe()
     {
         QFETCH(bool, comPosicao9);
-        TfrCadastroGrupos form(usuario(comPosicao9));
+        TfrCadastroGrupos form(usuarioTeste(comPosicao9));
         QTimer::singleShot(0, [&form] {
             QListWidget* l = lista(form);
             const QRect area = l->visualItemRect(l->findItems("Fornecedores", Qt::MatchExactly).first());
