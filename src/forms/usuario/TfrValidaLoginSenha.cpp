@@ -128,6 +128,8 @@ void TfrValidaLoginSenha::showEvent(QShowEvent* evento)
     activateWindow();
     if (contaEscolhida())
         edtSenha->setFocus();
+    else
+        edtLogin->setFocus();
 }
 
 TUsuario* TfrValidaLoginSenha::contaEscolhida() const
