@@ -63,7 +63,14 @@ TConsulta::~TConsulta() = default;
 
 QString TConsulta::cortar(const QString& valor, int largura)
 {
-    return valor.left(largura).trimmed();
+    return naoNulo(valor.left(largura).trimmed());
+}
+
+QString TConsulta::naoNulo(const QString& valor)
+{
+    // Texto nunca preenchido vai como texto vazio, não como NULL: NULL escaparia
+    // tanto de "=" quanto de "<>" nas pesquisas.
+    return valor.isNull() ? QStringLiteral("") : valor;
 }
 
 void TConsulta::novoSql(const QString& sql)
@@ -81,7 +88,7 @@ void TConsulta::adicionarSql(const QString& linha)
 
 void TConsulta::setValor(const QString& nome, const QVariant& valor) { fValores.insert(nome.toUpper(), valor); }
 void TConsulta::setTexto(const QString& nome, const QString& valor, int largura) { setValor(nome, cortar(valor, largura)); }
-void TConsulta::setTextoInteiro(const QString& nome, const QString& valor) { setValor(nome, valor); }
+void TConsulta::setTextoInteiro(const QString& nome, const QString& valor) { setValor(nome, naoNulo(valor)); }
 void TConsulta::setId(const QString& nome, const QString& id) { setValor(nome, cortar(id, 32)); }
 
 void TConsulta::setData(const QString& nome, const QDate& data)

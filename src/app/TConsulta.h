@@ -49,6 +49,7 @@ public:
     bool campoNulo(const QString& nome) const;
 
     static QString cortar(const QString& valor, int largura);
+    static QString naoNulo(const QString& valor);
 
 private:
     QVariant campo(const QString& nome) const;

@@ -6,6 +6,7 @@
 #include "app/TfrSobre.h"
 #include "mail/TRelatorioErro.h"
 #include "mail/TSuporte.h"
+#include "browse/TframeTelaInicial.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
 #include "forms/usuario/TfrGerenciaUsuarios.h"
@@ -159,8 +160,10 @@ void TfrmOrlimbaPrincipal::criarMenus()
     mnuPesquisaNome = item(pesquisaContatos, "mnuPesquisaNome", "Nome, e-mail, telefones, documentos, etc.");
     mnuPesquisaDatas = item(pesquisaContatos, "mnuPesquisaDatas", "Datas, interesse produtos/seviços, status, grupos.");
     mnuPesquisaAniversariantes = item(pesquisaContatos, "mnuPesquisaAniversariantes", "Aniversariantes");
-    for (QAction* a : {mnuPesquisaNome, mnuPesquisaDatas, mnuPesquisaAniversariantes})
+    for (QAction* a : {mnuPesquisaNome, mnuPesquisaDatas, mnuPesquisaAniversariantes}) {
         a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a] { mnuPesquisaClick(a); });
+    }
     mnuPesquisaNome->setData(0);
     mnuPesquisaDatas->setData(1);
     mnuPesquisaAniversariantes->setData(2);
@@ -353,15 +356,32 @@ void TfrmOrlimbaPrincipal::criaAtalho2(bool fazer)
 void TfrmOrlimbaPrincipal::showEvent(QShowEvent* evento)
 {
     QMainWindow::showEvent(evento);
-    if (!fMostrada) {
-        fMostrada = true;
+    if (!FrameTelaInicial)
         FormShow();
-    }
+}
+
+void TfrmOrlimbaPrincipal::criarNavegadorContatos()
+{
+    FrameTelaInicial = new TframeTelaInicial(fUsuario.get(), tabMostraPessoa);
+    tabMostraPessoa->layout()->addWidget(FrameTelaInicial);
+    connect(FrameTelaInicial, &TframeTelaInicial::painelPesquisaMudou, this, [this](int tag) {
+        mnuPesquisaNome->setChecked(tag == 0);
+        mnuPesquisaDatas->setChecked(tag == 1);
+        mnuPesquisaAniversariantes->setChecked(tag == 2);
+    });
+    const int painel = FrameTelaInicial->painelVisivel();
+    mnuPesquisaNome->setChecked(painel == 0);
+    mnuPesquisaDatas->setChecked(painel == 1);
+    mnuPesquisaAniversariantes->setChecked(painel == 2);
+    FrameTelaInicial->show();
+    FrameTelaInicial->AjustaTamanho();
+    FrameTelaInicial->Resize();
 }
 
 void TfrmOrlimbaPrincipal::FormShow()
 {
     try {
+        criarNavegadorContatos();
         const bool veNegocios = fUsuario->SQL_EPermitido(16);
         PageControl1->setTabVisible(PageControl1->indexOf(tabNegociosTarefas), veNegocios);
         IniciarcomWindows->setChecked(TUtils::iniciaComWindwos());
@@ -427,7 +447,14 @@ void TfrmOrlimbaPrincipal::ExibicaoContatosClick(QAction* itemModo)
 {
     itemModo->setChecked(true);
     guardaInfoExibicaoContatos(itemModo->data().toInt());
-    emit exibicaoContatosMudou(itemModo->data().toInt());
+    if (FrameTelaInicial)
+        FrameTelaInicial->fazConsultaNome();
+}
+
+void TfrmOrlimbaPrincipal::mnuPesquisaClick(QAction* itemPesquisa)
+{
+    if (FrameTelaInicial)
+        FrameTelaInicial->ppmnuOutrosClick(itemPesquisa->data().toInt());
 }
 
 void TfrmOrlimbaPrincipal::NovoNegcio1Click()

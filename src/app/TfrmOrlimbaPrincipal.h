@@ -11,6 +11,7 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QWidget;
 class TUsuario;
+class TframeTelaInicial;
 
 // Janela principal: diálogo de entrada (primeiro usuário e login), abas dos
 // navegadores, menus por permissão, vida na área de notificação e o tratador geral
@@ -32,6 +33,7 @@ public:
     void criaAtalho2(bool fazer);
     void ApplicationEvents1Exception(const std::exception& erro);
 
+    TframeTelaInicial* FrameTelaInicial = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
     QWidget* tabMostraPessoa = nullptr;
@@ -42,10 +44,6 @@ public:
     QAction* mnuPesquisaNome = nullptr;
     QAction* mnuPesquisaDatas = nullptr;
     QAction* mnuPesquisaAniversariantes = nullptr;
-
-signals:
-    // A forma de exibição dos contatos mudou (itens do menu Exibir).
-    void exibicaoContatosMudou(int forma);
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -65,6 +63,8 @@ private:
     int autenticar(QString& idUsuario);
 
     void FormShow();
+    void criarNavegadorContatos();
+    void mnuPesquisaClick(QAction* itemPesquisa);
     void onMudaStatus(QAction* itemEstilo);
     void ExibicaoContatosClick(QAction* itemModo);
     void TrayIcon1DblClick();
@@ -83,7 +83,7 @@ private:
 
     QString fPastaPrograma;
     std::unique_ptr<TUsuario> fUsuario;
-    bool fMostrada = false;
+
     bool fFechando = false;
 
     QMenu* mnBase = nullptr;

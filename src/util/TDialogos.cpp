@@ -44,6 +44,12 @@ QMessageBox::StandardButton respostaRoteirizada(TDialogos::Botoes botoes, TDialo
     return QMessageBox::Ok;
 }
 
+// "\r" marca quebra de linha nas mensagens do programa; a caixa de verdade quer "\n".
+QString comQuebras(const QString& texto)
+{
+    return QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+}
+
 QString textoRoteirizado()
 {
     return roteiro().textos.isEmpty() ? QString() : roteiro().textos.dequeue();
@@ -57,7 +63,7 @@ void TDialogos::mensagem(const QString& texto, QWidget* pai)
         registrar("mensagem", titulo, texto, QMessageBox::Ok);
         return;
     }
-    QMessageBox::information(pai, titulo, texto);
+    QMessageBox::information(pai, titulo, comQuebras(texto));
 }
 
 TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto, Botoes botoes, Botao padrao,
@@ -67,7 +73,7 @@ TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto
         registrar("pergunta", titulo, texto, botoes);
         return respostaRoteirizada(botoes, padrao);
     }
-    QMessageBox caixa(icone, titulo, texto, botoes, pai);
+    QMessageBox caixa(icone, titulo, comQuebras(texto), botoes, pai);
     if (padrao != QMessageBox::NoButton)
         caixa.setDefaultButton(padrao);
     return QMessageBox::StandardButton(caixa.exec());

@@ -119,6 +119,14 @@ private slots:
         QCOMPARE(lista.count(), 0);
     }
 
+    // Nome nunca preenchido é gravado como texto vazio, não como NULL.
+    void textoNuncaPreenchidoNaoViraNulo()
+    {
+        TGrupo g;
+        g.SQL_Insert();
+        QCOMPARE(base->contar("GRUPOS WHERE ID_GRUPO = '" + g.Identificador() + "' AND NOME = ''"), 1);
+    }
+
     void cargaSemLinhaNaoMuda()
     {
         TTipoPessoa t("", "Antigo");
