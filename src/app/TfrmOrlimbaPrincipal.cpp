@@ -7,6 +7,8 @@
 #include "mail/TRelatorioErro.h"
 #include "mail/TSuporte.h"
 #include "browse/TframeTelaInicial.h"
+#include "forms/base/TfrCadastroTipos.h"
+#include "forms/base/TfrListaEnderecos.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
 #include "forms/usuario/TfrGerenciaUsuarios.h"
@@ -88,6 +90,13 @@ QAction* TfrmOrlimbaPrincipal::item(QMenu* menu, const char* nome, const QString
     return a;
 }
 
+template <class TForm>
+void TfrmOrlimbaPrincipal::abrirFormulario()
+{
+    TForm form(*fUsuario, this);
+    form.exec();
+}
+
 void TfrmOrlimbaPrincipal::criarMenus()
 {
     QMenu* cadastro = menuBar()->addMenu("Cadastro");
@@ -95,21 +104,26 @@ void TfrmOrlimbaPrincipal::criarMenus()
     mnBase = cadastro->addMenu("Base");
     mnBase->setObjectName("mnBase");
     QMenu* telefones = mnBase->addMenu("Telefones");
-    item(telefones, "iposdeTelefones1", "Tipos de Telefones");
-    item(telefones, "Operadoras1", "Operadoras");
+    item(telefones, "iposdeTelefones1", "Tipos de Telefones", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposTelefones>);
+    item(telefones, "Operadoras1", "Operadoras", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposOperadoras>);
     QMenu* enderecos = mnBase->addMenu("Endereços");
-    item(enderecos, "iposdeEndereos1", "Tipos de Endereços");
-    item(enderecos, "Endereosbase1", "Endereços Base");
-    item(mnBase->addMenu("Mídias Sociais"), "iposdeMdiasSociais1", "Tipos de Mídias Sociais");
-    item(mnBase->addMenu("Pessoas"), "iposdePessoas1", "Tipos de Pessoas");
-    item(mnBase, "Grupos1", "Grupos");
-    item(mnBase->addMenu("Produtos e/ou Serviços"), "iposdeServioseouProdutos1", "Tipos de Serviços e/ou Produtos");
-    item(mnBase->addMenu("Documentos"), "iposdeDocumentos1", "Tipos de Documentos");
+    item(enderecos, "iposdeEndereos1", "Tipos de Endereços", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposEnderecos>);
+    item(enderecos, "Endereosbase1", "Endereços Base", &TfrmOrlimbaPrincipal::abrirFormulario<TfrListaEnderecos>);
+    item(mnBase->addMenu("Mídias Sociais"), "iposdeMdiasSociais1", "Tipos de Mídias Sociais",
+         &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposHPMidiasSociais>);
+    item(mnBase->addMenu("Pessoas"), "iposdePessoas1", "Tipos de Pessoas",
+         &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposPessoas>);
+    item(mnBase, "Grupos1", "Grupos", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroGrupos>);
+    item(mnBase->addMenu("Produtos e/ou Serviços"), "iposdeServioseouProdutos1", "Tipos de Serviços e/ou Produtos",
+         &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposServicosProdutos>);
+    item(mnBase->addMenu("Documentos"), "iposdeDocumentos1", "Tipos de Documentos",
+         &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposDocumentos>);
     mnBase->addSeparator();
-    item(mnBase->addMenu("Histórico"), "iposdeHistricos1", "Tipos de Históricos");
-    item(mnBase->addMenu("Status"), "iposdeStatus1", "Tipos de Status");
+    item(mnBase->addMenu("Histórico"), "iposdeHistricos1", "Tipos de Históricos",
+         &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTipoHistoricos>);
+    item(mnBase->addMenu("Status"), "iposdeStatus1", "Tipos de Status", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTipoStatus>);
     mnBase->addSeparator();
-    item(mnBase, "ServidorSMTP1", "Servidor SMTP", &TfrmOrlimbaPrincipal::ServidorSMTP1Click);
+    item(mnBase, "ServidorSMTP1", "Servidor SMTP", &TfrmOrlimbaPrincipal::abrirFormulario<TfrServidorSMPT>);
     cadastro->addSeparator();
     mnPessoa = item(cadastro, "mnPessoa", "Nova Pessoa");
     item(cadastro, "NovoNegcio1", "Novo Negócio", &TfrmOrlimbaPrincipal::NovoNegcio1Click);
@@ -117,7 +131,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
     mnUsurios = cadastro->addMenu("Usuários");
     mnUsurios->setObjectName("mnUsurios");
     item(mnUsurios, "mnNovosUsuarios", "Novos Usuários", &TfrmOrlimbaPrincipal::mnNovosUsuariosClick);
-    item(mnUsurios, "GerenciarUsurios1", "Gerenciar Usuários", &TfrmOrlimbaPrincipal::GerenciarUsurios1Click);
+    item(mnUsurios, "GerenciarUsurios1", "Gerenciar Usuários", &TfrmOrlimbaPrincipal::abrirFormulario<TfrGerenciaUsuarios>);
     mnUsurios->addSeparator();
     item(mnUsurios, "mmPerfil", "Perfil", &TfrmOrlimbaPrincipal::mmPerfilClick);
     cadastro->addSeparator();
@@ -470,11 +484,6 @@ void TfrmOrlimbaPrincipal::mnNovosUsuariosClick()
     form.exec();
 }
 
-void TfrmOrlimbaPrincipal::GerenciarUsurios1Click()
-{
-    TfrGerenciaUsuarios form(*fUsuario, this);
-    form.exec();
-}
 
 void TfrmOrlimbaPrincipal::mmPerfilClick()
 {
@@ -488,11 +497,6 @@ void TfrmOrlimbaPrincipal::mnAlterarMeusDadosClick()
     form.exec();
 }
 
-void TfrmOrlimbaPrincipal::ServidorSMTP1Click()
-{
-    TfrServidorSMPT form(*fUsuario, this);
-    form.exec();
-}
 
 void TfrmOrlimbaPrincipal::Sair1Click()
 {

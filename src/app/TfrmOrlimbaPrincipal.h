@@ -63,6 +63,9 @@ private:
     int autenticar(QString& idUsuario);
 
     void FormShow();
+    // Cria, mostra como modal e libera um formulário que recebe o usuário logado.
+    template <class TForm>
+    void abrirFormulario();
     void criarNavegadorContatos();
     void mnuPesquisaClick(QAction* itemPesquisa);
     void onMudaStatus(QAction* itemEstilo);
@@ -70,10 +73,8 @@ private:
     void TrayIcon1DblClick();
     void NovoNegcio1Click();
     void mnNovosUsuariosClick();
-    void GerenciarUsurios1Click();
     void mmPerfilClick();
     void mnAlterarMeusDadosClick();
-    void ServidorSMTP1Click();
     void Sair1Click();
     void IniciarcomWindowsClick();
     void mnuFixarBarraTarefasClick();

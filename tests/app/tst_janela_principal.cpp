@@ -1,0 +1,283 @@
+#include "app/EBancoDados.h"
+#include "app/TAplicacao.h"
+#include "app/TfrmOrlimbaPrincipal.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+#include "util/TUtils.h"
+#include "TBaseTeste.h"
+#include "TModal.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const char* const kPerguntaErro =
+    "ATENÇÃO: \rDeculpa, algo de errado ocorreu. Deseja enviar o erro ao suporte para que seja corrigido?";
+
+// Conta "ana" com o perfil dado; devolve o identificador.
+QString criarConta(const QString& perfil, const QString& permissoes)
+{
+    TTipoPerfil p("", perfil);
+    p.setPERMISSOES(permissoes);
+    p.SQL_Insert();
+    TUsuario u;
+    u.setNome("Ana");
+    u.setLogin("ana");
+    u.setSenha("s3nha");
+    u.setEmail("ana@empresa.com.br");
+    u.TipoPerfil()->Assign(p);
+    u.SQL_Insert();
+    return u.Identificador();
+}
+
+// Responde ao login: escolhe a conta "ana" e digita a senha.
+void entrarComSenha(const QString& senha)
+{
+    aoAbrirModal([senha](QWidget* login) {
+        QVERIFY(login);
+        auto* contas = login->findChild<QComboBox*>("edtLogin");
+        contas->setCurrentIndex(contas->findText("ana", Qt::MatchStartsWith));
+        login->findChild<QLineEdit*>("edtSenha")->setText(senha);
+        login->findChild<QPushButton*>("btnEfeutaLogin")->click();
+    });
+}
+}
+
+class TstJanelaPrincipal : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TBaseTeste> base;
+
+    std::unique_ptr<TfrmOrlimbaPrincipal> entrar(const QString& permissoes)
+    {
+        criarConta("Vendas", permissoes);
+        auto janela = std::make_unique<TfrmOrlimbaPrincipal>(base->pastaPrograma());
+        entrarComSenha("s3nha");
+        if (!janela->FormCreate())
+            return nullptr;
+        return janela;
+    }
+
+private slots:
+    void init()
+    {
+        base = std::make_unique<TBaseTeste>();
+        TDialogos::roteirizar(true);
+        QFile::remove(TUtils::AppDataFile("frmOrlimbaPrincipal"));
+    }
+    void cleanup() { base.reset(); }
+
+    void tituloEPermissoes_data()
+    {
+        QTest::addColumn<QString>("permissoes");
+        QTest::addColumn<bool>("usuarios");
+        QTest::addColumn<bool>("meusDados");
+        QTest::addColumn<bool>("baseMenu");
+        QTest::addColumn<bool>("novaPessoa");
+        QTest::addColumn<bool>("abaNegocios");
+        QTest::newRow("tudo") << QString(17, '1') << true << true << true << true << true;
+        QTest::newRow("sem 9 e sem 16") << "11111111011111101" << true << true << false << true << false;
+        QTest::newRow("só a 2") << "01" << false << false << false << true << false;
+    }
+    void tituloEPermissoes()
+    {
+        QFETCH(QString, permissoes);
+        auto janela = entrar(permissoes);
+        QVERIFY(janela);
+        QCOMPARE(janela->windowTitle(), QString("Ana ana (Vendas)"));
+        janela->show();
+        QTEST(janela->findChild<QMenu*>("mnUsurios")->menuAction()->isEnabled(), "usuarios");
+        QTEST(janela->findChild<QAction*>("mmPerfil")->isEnabled(), "usuarios");
+        QTEST(janela->findChild<QAction*>("mnAlterarMeusDados")->isEnabled(), "meusDados");
+        QTEST(janela->findChild<QMenu*>("mnBase")->menuAction()->isEnabled(), "baseMenu");
+        QTEST(janela->findChild<QAction*>("mnPessoa")->isEnabled(), "novaPessoa");
+        QTEST(janela->PageControl1->isTabVisible(1), "abaNegocios");
+        QCOMPARE(janela->PageControl1->tabText(0), QString("Contatos"));
+    }
+
+    void loginRecusadoEncerra()
+    {
+        criarConta("Vendas", "1");
+        TfrmOrlimbaPrincipal janela(base->pastaPrograma());
+        entrarComSenha("errada");
+        QVERIFY(!janela.FormCreate());
+        QCOMPARE(TDialogos::textos().last(), QString("Login/Senha inválidos ou login bloqueado!"));
+    }
+
+    void primeiroUsuarioCanceladoEncerra()
+    {
+        TfrmOrlimbaPrincipal janela(base->pastaPrograma());
+        aoAbrirModal([](QWidget* cadastro) {
+            QVERIFY(cadastro);
+            QCOMPARE(cadastro->windowTitle(), QString("Cadastro do Primeiro Usuário"));
+            static_cast<QDialog*>(cadastro)->reject();
+        });
+        QVERIFY(!janela.FormCreate());
+    }
+
+    void formaDeExibicao_data()
+    {
+        QTest::addColumn<QString>("gravada");
+        QTest::addColumn<QString>("marcado");
+        QTest::newRow("sem valor") << QString() << "NomeTelefoneEmail1";
+        QTest::newRow("7") << "7" << "NomeTelefoneEmail1";
+        QTest::newRow("2") << "2" << "NomeEmail1";
+        QTest::newRow("3") << "3" << "Nome1";
+    }
+    void formaDeExibicao()
+    {
+        QFETCH(QString, gravada);
+        QFETCH(QString, marcado);
+        if (!gravada.isNull())
+            TUtils::SetIniValue(TUtils::AppDataFile("frmOrlimbaPrincipal"), "exibicao_contatos", "forma", gravada);
+        TfrmOrlimbaPrincipal janela(base->pastaPrograma());
+        QVERIFY(janela.findChild<QAction*>(marcado)->isChecked());
+        janela.findChild<QAction*>("NomeTelefone1")->trigger();
+        QCOMPARE(TUtils::GetIniValue(janela.arquivoConfiguracao(), "exibicao_contatos", "forma"), QString("1"));
+        QCOMPARE(janela.exibicaoContatos(), 1);
+    }
+
+    void fecharComNaoFicaNaAreaDeNotificacao()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        TDialogos::proximaResposta(QMessageBox::No);
+        QVERIFY(!janela->close());
+        QCOMPARE(TDialogos::textos().last(),
+                 QString("Finalizando o aplicativo você não será mais lembrado das tarefas agendadas.\r"
+                         "Deseja finalizar o \"Tramelo\" agora?"));
+        QVERIFY(!janela->isVisible());
+        QVERIFY(janela->TrayIcon1->isVisible());
+        TDialogos::proximaResposta(QMessageBox::Yes);
+        QVERIFY(janela->close());
+    }
+
+    void configuracoesGravadasAoFechar()
+    {
+        const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+        {
+            auto janela = entrar(QString(17, '1'));
+            QVERIFY(janela);
+            janela->show();
+            janela->PageControl1->setCurrentIndex(1);
+            janela->PageControl2->setCurrentIndex(1);
+        }
+        const QString arq = TUtils::AppDataFile("frmOrlimbaPrincipal");
+        QCOMPARE(TUtils::GetIniValue(arq, "PageControl1", "PageControl1"), QString("1"));
+        QCOMPARE(TUtils::GetIniValue(arq, "PageControl2", "PageControl2"), QString("1"));
+        const QDateTime fim = QDateTime::fromString(TUtils::GetIniValue(arq, "datafim", "datafim"), "dd/MM/yyyy HH:mm:ss");
+        QVERIFY(fim.isValid());
+        QVERIFY(fim >= antes);
+
+        // Lidos de volta no primeiro show.
+        base->executar("DELETE FROM USUARIOS");
+        base->executar("DELETE FROM PERFIS WHERE NOME = 'Vendas'");
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QCOMPARE(janela->PageControl1->currentIndex(), 1);
+        QCOMPARE(janela->PageControl2->currentIndex(), 1);
+    }
+
+    void estiloDoUsuario()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        auto itens = janela->findChild<QMenu*>("itemVisual")->actions();
+        QVERIFY(itens.size() >= 5);
+        QCOMPARE(itens.first()->text(), QString("Sistema"));
+        int marcados = 0;
+        for (QAction* a : itens)
+            marcados += a->isChecked() ? 1 : 0;
+        QCOMPARE(marcados, 1);
+        QAction* grafite = nullptr;
+        for (QAction* a : itens)
+            if (a->text() == "Golden Graphite")
+                grafite = a;
+        QVERIFY(grafite);
+        grafite->trigger();
+        QCOMPARE(janela->Usuario()->getEstilo(), QString("Golden Graphite"));
+
+        // Estilo gravado que não existe: nenhum item marcado.
+        janela->Usuario()->setEstilo("Estilo Inexistente");
+        janela->Usuario()->setEstiloCampo("Estilo Inexistente");
+        janela->getAllStyles();
+        for (QAction* a : janela->findChild<QMenu*>("itemVisual")->actions())
+            QVERIFY(!a->isChecked());
+    }
+
+    // Erro do banco dentro de um tratador de evento: a pergunta, e o programa segue.
+    void erroNaoTratadoVaiParaOTratadorGeral()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        TDialogos::limparRegistros();
+        TDialogos::proximaResposta(QMessageBox::No);
+        bool seguiu = false;
+        QTimer::singleShot(0, janela.get(), [] { throw EBancoDados("violação de chave"); });
+        QTimer::singleShot(10, janela.get(), [&seguiu] { seguiu = true; });
+        QTRY_VERIFY(seguiu);
+        QCOMPARE(TDialogos::textos(), QStringList({kPerguntaErro}));
+    }
+
+    void itensDaBaseAbremSeusFormularios_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("formulario");
+        QTest::newRow("telefones") << "iposdeTelefones1" << "frCadastroTiposTelefones";
+        QTest::newRow("operadoras") << "Operadoras1" << "frCadastroTiposOperadoras";
+        QTest::newRow("tipos de endereço") << "iposdeEndereos1" << "frCadastroTiposEnderecos";
+        QTest::newRow("endereços base") << "Endereosbase1" << "frListaEnderecos";
+        QTest::newRow("mídias") << "iposdeMdiasSociais1" << "frCadastroTiposHPMidiasSociais";
+        QTest::newRow("pessoas") << "iposdePessoas1" << "frCadastroTiposPessoas";
+        QTest::newRow("grupos") << "Grupos1" << "frCadastroGrupos";
+        QTest::newRow("produtos") << "iposdeServioseouProdutos1" << "frCadastroTiposServicosProdutos";
+        QTest::newRow("documentos") << "iposdeDocumentos1" << "frCadastroTiposDocumentos";
+        QTest::newRow("históricos") << "iposdeHistricos1" << "frCadastroTipoHistoricos";
+        QTest::newRow("status") << "iposdeStatus1" << "frCadastroTipoStatus";
+        QTest::newRow("smtp") << "ServidorSMTP1" << "frServidorSMPT";
+        QTest::newRow("perfil") << "mmPerfil" << "frCadastroPerfil";
+        QTest::newRow("gerenciar usuários") << "GerenciarUsurios1" << "frGerenciaUsuarios";
+    }
+    void itensDaBaseAbremSeusFormularios()
+    {
+        QFETCH(QString, item);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        QString aberto;
+        aoAbrirModal([&aberto](QWidget* form) {
+            aberto = form ? form->objectName() : QString();
+            if (auto* dialogo = qobject_cast<QDialog*>(form))
+                dialogo->reject();
+        });
+        janela->findChild<QAction*>(item)->trigger();
+        QTEST(aberto, "formulario");
+    }
+
+    void novoNegocioPedeContato()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->findChild<QAction*>("NovoNegcio1")->trigger();
+        QCOMPARE(TDialogos::textos().last(),
+                 QString("Para cadastrar negócio para um contato, por favor, localize um contato na aba \"contatos\" "
+                         "e clique com o direito do mouse sobre ele"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TAplicacao app(argc, argv);
+    app.setApplicationName("Tramelo");
+    TstJanelaPrincipal t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_janela_principal.moc"
