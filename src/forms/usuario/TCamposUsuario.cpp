@@ -1,7 +1,8 @@
 #include "forms/usuario/TCamposUsuario.h"
 
-#include "forms/usuario/TfrCadastroPerfil.h"
+#include "forms/usuario/TControle.h"
 #include "forms/usuario/TSenhaOculta.h"
+#include "forms/usuario/TfrCadastroPerfil.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
@@ -10,31 +11,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-template <class T>
-T* criar(const char* nome, QWidget* pai)
-{
-    T* w = new T(pai);
-    w->setObjectName(nome);
-    return w;
-}
-}
-
 TCamposUsuario::TCamposUsuario(QWidget* tela)
     : QObject(tela),
-      cmbbxTipoPerfil(criar<QComboBox>("cmbbxTipoPerfil", tela)),
-      btnNovoPerfil(criar<QPushButton>("btnNovoPerfil", tela)),
-      edtLogin(criar<QLineEdit>("edtLogin", tela)),
-      edtNome(criar<QLineEdit>("edtNome", tela)),
-      edtEmail(criar<QLineEdit>("edtEmail", tela)),
-      edtSenha(criar<QLineEdit>("edtSenha", tela)),
-      edtConfirmaSenha(criar<QLineEdit>("edtConfirmaSenha", tela)),
+      cmbbxTipoPerfil(TControle::criar<QComboBox>("cmbbxTipoPerfil", tela)),
+      btnNovoPerfil(TControle::botaoMais("btnNovoPerfil", tela)),
+      edtLogin(TControle::criar<QLineEdit>("edtLogin", tela)),
+      edtNome(TControle::criar<QLineEdit>("edtNome", tela)),
+      edtEmail(TControle::criar<QLineEdit>("edtEmail", tela)),
+      edtSenha(TControle::criar<QLineEdit>("edtSenha", tela)),
+      edtConfirmaSenha(TControle::criar<QLineEdit>("edtConfirmaSenha", tela)),
       fTela(tela)
 {
     setObjectName("CamposUsuario");
-    btnNovoPerfil->setText("+");
-    btnNovoPerfil->setAutoDefault(false);
-    btnNovoPerfil->setFixedWidth(btnNovoPerfil->sizeHint().height() + 8);
     cmbbxTipoPerfil->setMinimumContentsLength(20);
     edtLogin->setMaxLength(45);
     edtNome->setMaxLength(255);

@@ -1,5 +1,6 @@
 #include "forms/usuario/TfrCadastroPerfil.h"
 
+#include "forms/usuario/TControle.h"
 #include "util/TDialogos.h"
 
 #include <QComboBox>
@@ -14,14 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T* criar(const char* nome, QWidget* pai)
-{
-    T* w = new T(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
 constexpr int kColunaValor = 1;
 
 const char* const kAvisoExclusao = "Excluindo o perfil selecionado!\rTodos os usuários pertencentes a esse perfil "
@@ -41,16 +34,15 @@ void TfrCadastroPerfil::montarTela()
     setWindowTitle("Cadastro de Perfil");
     setModal(true);
 
-    cmbbxListaTipoPerfil = criar<QComboBox>("cmbbxListaTipoPerfil", this);
+    cmbbxListaTipoPerfil = TControle::criar<QComboBox>("cmbbxListaTipoPerfil", this);
     cmbbxListaTipoPerfil->setToolTip("Selecione o perfil e tecle delete para deletá-lo!");
     cmbbxListaTipoPerfil->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     cmbbxListaTipoPerfil->installEventFilter(this);
-    btnInserir = criar<QPushButton>("btnInserir", this);
-    btnInserir->setText("+");
-    btnAlterar = criar<QPushButton>("btnAlterar", this);
+    btnInserir = TControle::botaoMais("btnInserir", this);
+    btnAlterar = TControle::criar<QPushButton>("btnAlterar", this);
     btnAlterar->setText("Alterar");
 
-    ValueListEditor1 = criar<QTableWidget>("ValueListEditor1", this);
+    ValueListEditor1 = TControle::criar<QTableWidget>("ValueListEditor1", this);
     ValueListEditor1->setColumnCount(2);
     ValueListEditor1->setRowCount(TTipoPerfil::kTotalPosicoes);
     ValueListEditor1->setHorizontalHeaderLabels({"Função", "Permissão(0=não : 1=sim)"});
@@ -79,9 +71,9 @@ void TfrCadastroPerfil::montarTela()
     ValueListEditor1->setMinimumWidth(ValueListEditor1->columnWidth(0)
                                       + ValueListEditor1->horizontalHeader()->sectionSizeHint(kColunaValor) + moldura);
 
-    Button1 = criar<QPushButton>("Button1", this);
+    Button1 = TControle::criar<QPushButton>("Button1", this);
     Button1->setText("Aplicar");
-    for (QPushButton* botao : {btnInserir, btnAlterar, Button1})
+    for (QPushButton* botao : {btnAlterar, Button1})
         botao->setAutoDefault(false);
 
     auto* perfil = new QGridLayout;
@@ -89,7 +81,6 @@ void TfrCadastroPerfil::montarTela()
     perfil->addWidget(cmbbxListaTipoPerfil, 1, 0);
     perfil->addWidget(btnInserir, 1, 1);
     perfil->addWidget(btnAlterar, 1, 2);
-    btnInserir->setFixedWidth(btnInserir->sizeHint().height() + 8);
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
     rodape->addWidget(Button1);

@@ -1,6 +1,7 @@
 #include "forms/usuario/TfrCadastroUsuario.h"
 
 #include "forms/usuario/TCamposUsuario.h"
+#include "forms/usuario/TControle.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 
@@ -46,11 +47,10 @@ void TfrCadastroUsuario::montarTela()
     setModal(true);
 
     fCampos = new TCamposUsuario(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
+    Panel1 = TControle::criar<QFrame>("Panel1", this);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    btnSalvar = new QPushButton("Salvar", this);
-    btnSalvar->setObjectName("btnSalvar");
+    btnSalvar = TControle::criar<QPushButton>("btnSalvar", this);
+    btnSalvar->setText("Salvar");
     btnSalvar->setDefault(true);
 
     auto* perfil = new QHBoxLayout(Panel1);

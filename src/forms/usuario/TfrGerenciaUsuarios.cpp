@@ -1,6 +1,7 @@
 #include "forms/usuario/TfrGerenciaUsuarios.h"
 
 #include "forms/usuario/TCamposUsuario.h"
+#include "forms/usuario/TControle.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
 
 #include <QCheckBox>
@@ -28,19 +29,14 @@ void TfrGerenciaUsuarios::montarTela()
     setWindowTitle("Gerência de Usuários");
     setModal(true);
 
-    auto* Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
+    auto* Panel1 = TControle::criar<QFrame>("Panel1", this);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    cmbbxUsuarios = new QComboBox(Panel1);
-    cmbbxUsuarios->setObjectName("cmbbxUsuarios");
-    btnNovoUsuario = new QPushButton("+", Panel1);
-    btnNovoUsuario->setObjectName("btnNovoUsuario");
-    btnNovoUsuario->setAutoDefault(false);
-    btnNovoUsuario->setFixedWidth(btnNovoUsuario->sizeHint().height() + 8);
-    lblNome = new QLabel("Nome:", Panel1);
-    lblNome->setObjectName("lblNome");
-    lblEmail = new QLabel("E-mail:", Panel1);
-    lblEmail->setObjectName("lblEmail");
+    cmbbxUsuarios = TControle::criar<QComboBox>("cmbbxUsuarios", Panel1);
+    btnNovoUsuario = TControle::botaoMais("btnNovoUsuario", Panel1);
+    lblNome = TControle::criar<QLabel>("lblNome", Panel1);
+    lblNome->setText("Nome:");
+    lblEmail = TControle::criar<QLabel>("lblEmail", Panel1);
+    lblEmail->setText("E-mail:");
     for (QLabel* info : {lblNome, lblEmail})
         info->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -54,10 +50,10 @@ void TfrGerenciaUsuarios::montarTela()
     topo->setColumnStretch(1, 1);
 
     fCampos = new TCamposUsuario(this);
-    chckbxBloqueado = new QCheckBox("Usuário Bloqueado", this);
-    chckbxBloqueado->setObjectName("chckbxBloqueado");
-    btnSalvar = new QPushButton("Salvar", this);
-    btnSalvar->setObjectName("btnSalvar");
+    chckbxBloqueado = TControle::criar<QCheckBox>("chckbxBloqueado", this);
+    chckbxBloqueado->setText("Usuário Bloqueado");
+    btnSalvar = TControle::criar<QPushButton>("btnSalvar", this);
+    btnSalvar->setText("Salvar");
     btnSalvar->setDefault(true);
 
     auto* perfil = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "forms/usuario/TfrValidaLoginSenha.h"
 
+#include "forms/usuario/TControle.h"
 #include "forms/usuario/TSenhaOculta.h"
 #include "mail/TSendMailTolmek.h"
 #include "mail/TSuporte.h"
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T* criar(const char* nome, QWidget* pai)
-{
-    T* w = new T(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
 const char* const kSecaoLogin = "edtLogin";
 }
 
@@ -48,27 +41,27 @@ void TfrValidaLoginSenha::montarTela()
     setWindowTitle("Autenticação");
     setModal(true);
 
-    lblTitulo = criar<QLabel>("lblTitulo", this);
+    lblTitulo = TControle::criar<QLabel>("lblTitulo", this);
     QFont fonteTitulo("Tahoma");
     fonteTitulo.setPixelSize(27);
     fonteTitulo.setStyleStrategy(QFont::PreferAntialias);
     lblTitulo->setFont(fonteTitulo);
     lblTitulo->setAlignment(Qt::AlignCenter);
 
-    Label2 = criar<QLabel>("Label2", this);
+    Label2 = TControle::criar<QLabel>("Label2", this);
     Label2->setText("Login");
-    edtLogin = criar<QComboBox>("edtLogin", this);
+    edtLogin = TControle::criar<QComboBox>("edtLogin", this);
     edtLogin->setMinimumContentsLength(28);
     Label2->setBuddy(edtLogin);
-    Label5 = criar<QLabel>("Label5", this);
+    Label5 = TControle::criar<QLabel>("Label5", this);
     Label5->setText("Senha");
-    edtSenha = criar<QLineEdit>("edtSenha", this);
+    edtSenha = TControle::criar<QLineEdit>("edtSenha", this);
     TSenhaOculta::aplicar(edtSenha);
     Label5->setBuddy(edtSenha);
 
-    btnEfeutaLogin = criar<QPushButton>("btnEfeutaLogin", this);
+    btnEfeutaLogin = TControle::criar<QPushButton>("btnEfeutaLogin", this);
     btnEfeutaLogin->setText("Ok");
-    btnEsqueciMinhaSenha = criar<QPushButton>("btnEsqueciMinhaSenha", this);
+    btnEsqueciMinhaSenha = TControle::criar<QPushButton>("btnEsqueciMinhaSenha", this);
     btnEsqueciMinhaSenha->setText("Esqueci minha senha");
     // Enter só no campo da senha confere: nada de botão padrão do diálogo.
     for (QPushButton* botao : {btnEfeutaLogin, btnEsqueciMinhaSenha}) {
@@ -76,8 +69,7 @@ void TfrValidaLoginSenha::montarTela()
         botao->setMinimumWidth(botao->sizeHint().width() + 24);
     }
 
-    tmrVerificaCapsLock = new QTimer(this);
-    tmrVerificaCapsLock->setObjectName("tmrVerificaCapsLock");
+    tmrVerificaCapsLock = TControle::criar<QTimer>("tmrVerificaCapsLock", this);
     tmrVerificaCapsLock->setInterval(500);
 
     auto* campos = new QVBoxLayout;
