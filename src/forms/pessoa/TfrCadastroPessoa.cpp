@@ -1,0 +1,336 @@
+#include "forms/pessoa/TfrCadastroPessoa.h"
+
+#include "forms/base/TfrCadastroTipos.h"
+#include "forms/pessoa/TCaixaTipo.h"
+#include "forms/pessoa/TframeEnderecosPessoa.h"
+#include "forms/pessoa/TframeServicoProdutoPessoa.h"
+#include "forms/pessoa/TframesPessoa.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+#include "util/TUtils.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kVisibilidadeSomenteLeitura = 2;
+constexpr int kLarguraDesejada = 1060;
+const char* const kDicaCaixas = "Selecione e pressione F3 para alterar/inserir dados!";
+const char* const kDicaVisibilidade =
+    "Pública: Todos podem ver e alterar os dados do contato.\r"
+    "Privada: Apenas o login que cadastrou pode ver/alterar o contato\r"
+    "Somente Leitura: Todos podem ver mas apenas o login que cadastrou a pessoa pode alterá-lo.";
+const char* const kDicaData =
+    "O campo data pode servir para a data de nascimento ou data de fundação de uma empresa ou para, por exemplo, "
+    "armazenar a data que um contato tornou-se seu cliente.";
+// Contato sem data: o seletor mostra vazio no seu menor valor (a "data zero").
+const QDate kDataVazia(1899, 12, 30);
+
+QLabel* legenda(const QString& texto, QWidget* campo, QWidget* pai)
+{
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setBuddy(campo);
+    return rotulo;
+}
+}
+
+TfrCadastroPessoa::TfrCadastroPessoa(const TUsuario& usuario, QWidget* parent)
+    : TfrCadastroPessoa(QString(), usuario, parent)
+{
+}
+
+TfrCadastroPessoa::TfrCadastroPessoa(const QString& _pIdPessoa, const TUsuario& usuario, QWidget* parent)
+    : QDialog(parent),
+      fUsuario(usuario),
+      id_Pessoa(_pIdPessoa)
+{
+    montarTela();
+    FormCreate();
+}
+
+TfrCadastroPessoa::~TfrCadastroPessoa()
+{
+    const QString arquivo = arquivoConfiguracao();
+    for (const TCaixaTipo* caixa : {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa, cmbbxVisibilidade})
+        TUtils::SetIniValue(arquivo, caixa->objectName(), caixa->objectName(), caixa->currentText());
+    TUtils::SetIniValue(arquivo, "PageControl1", "PageControl1", QString::number(PageControl1->currentIndex()));
+}
+
+QString TfrCadastroPessoa::arquivoConfiguracao() const
+{
+    return TUtils::AppDataFile(objectName());
+}
+
+void TfrCadastroPessoa::montarTela()
+{
+    setObjectName("frCadastroPessoa");
+    setWindowTitle("Cadastro de Pessoa");
+    setModal(true);
+
+    btnSalvarPessoa = new QPushButton("Salvar", this);
+    btnSalvarPessoa->setObjectName("btnSalvarPessoa");
+    btnSalvarPessoa->setAutoDefault(false);
+    btnSalvarPessoa->setMinimumWidth(110);
+
+    cmbbxGrupos = new TCaixaTipo("cmbbxGrupos", this);
+    cmbbxTipoPessoa = new TCaixaTipo("cmbbxTipoPessoa", this);
+    cmbbxStatusPessoa = new TCaixaTipo("cmbbxStatusPessoa", this);
+    for (TCaixaTipo* caixa : {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa})
+        caixa->setToolTip(kDicaCaixas);
+    cmbbxVisibilidade = new TCaixaTipo("cmbbxVisibilidade", this);
+    cmbbxVisibilidade->addItems({"Pública", "Privada", "Somente Leitura"});
+    cmbbxVisibilidade->setToolTip(QString(kDicaVisibilidade).replace('\r', '\n'));
+
+    edtNome = new QLineEdit(this);
+    edtNome->setObjectName("edtNome");
+    edtNome->setMaxLength(255);
+    edtDate = new QDateEdit(this);
+    edtDate->setObjectName("edtDate");
+    edtDate->setDisplayFormat("dd/MM/yyyy");
+    edtDate->setCalendarPopup(true);
+    edtDate->setMinimumDate(kDataVazia);
+    edtDate->setSpecialValueText(" ");
+    edtDate->setToolTip(kDicaData);
+    edtDate->setMinimumWidth(130);
+    edtObs = new QTextEdit(this);
+    edtObs->setObjectName("edtObs");
+    edtObs->setAcceptRichText(false);
+    edtObs->setTabChangesFocus(true);
+    edtObs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edtObs->setFixedHeight(72);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setUsesScrollButtons(true);
+
+    auto* topo = new QGridLayout;
+    topo->setHorizontalSpacing(10);
+    topo->setVerticalSpacing(3);
+    topo->addWidget(legenda("Grupo", cmbbxGrupos, this), 0, 0);
+    topo->addWidget(legenda("Tipo de Pessoa", cmbbxTipoPessoa, this), 0, 1);
+    topo->addWidget(legenda("Status Pessoa", cmbbxStatusPessoa, this), 0, 2);
+    topo->addWidget(legenda("Visibilidade", cmbbxVisibilidade, this), 0, 3);
+    topo->addWidget(cmbbxGrupos, 1, 0);
+    topo->addWidget(cmbbxTipoPessoa, 1, 1);
+    topo->addWidget(cmbbxStatusPessoa, 1, 2);
+    topo->addWidget(cmbbxVisibilidade, 1, 3);
+    topo->setColumnStretch(4, 1);
+    topo->addWidget(btnSalvarPessoa, 1, 5);
+    for (int coluna = 0; coluna < 4; ++coluna)
+        topo->setColumnMinimumWidth(coluna, 190);
+
+    auto* dados = new QGridLayout;
+    dados->setHorizontalSpacing(10);
+    dados->setVerticalSpacing(3);
+    dados->addWidget(legenda("Nome", edtNome, this), 0, 0);
+    dados->addWidget(legenda("Data", edtDate, this), 0, 1);
+    dados->addWidget(edtNome, 1, 0);
+    dados->addWidget(edtDate, 1, 1);
+    dados->addWidget(legenda("Observação:", edtObs, this), 2, 0, 1, 2);
+    dados->addWidget(edtObs, 3, 0, 1, 2);
+    dados->setColumnStretch(0, 1);
+
+    auto* tela = new QVBoxLayout(this);
+    tela->setContentsMargins(12, 12, 12, 12);
+    tela->setSpacing(10);
+    tela->addLayout(topo);
+    tela->addLayout(dados);
+    tela->addWidget(PageControl1, 1);
+
+    const QRect areaTela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+    setFixedSize(qMin(kLarguraDesejada, areaTela.width()), int(areaTela.height() * 0.75));
+
+    setTabOrder(cmbbxGrupos, cmbbxTipoPessoa);
+    setTabOrder(cmbbxTipoPessoa, cmbbxStatusPessoa);
+    setTabOrder(cmbbxStatusPessoa, cmbbxVisibilidade);
+    setTabOrder(cmbbxVisibilidade, edtNome);
+    setTabOrder(edtNome, edtDate);
+    setTabOrder(edtDate, edtObs);
+    setTabOrder(edtObs, PageControl1);
+    setTabOrder(PageControl1, btnSalvarPessoa);
+    edtNome->setFocus();
+
+    connect(btnSalvarPessoa, &QPushButton::clicked, this, &TfrCadastroPessoa::btnSalvarPessoaClick);
+    connect(edtNome, &QLineEdit::textChanged, this, &TfrCadastroPessoa::OnAtualizou);
+    connect(edtObs, &QTextEdit::textChanged, this, &TfrCadastroPessoa::OnAtualizou);
+    connect(edtDate, &QDateEdit::dateChanged, this, &TfrCadastroPessoa::OnAtualizou);
+    for (TCaixaTipo* caixa : {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa, cmbbxVisibilidade}) {
+        connect(caixa, &QComboBox::currentIndexChanged, this, &TfrCadastroPessoa::OnAtualizou);
+        connect(caixa, &TCaixaTipo::fechouLista, this, &TfrCadastroPessoa::OnAtualizou);
+    }
+}
+
+void TfrCadastroPessoa::FormCreate()
+{
+    cmbbxGrupos->ligar(TCaixaTipo::daLista(ListaGrupos), TCaixaTipo::cadastro<TfrCadastroGrupos>(fUsuario));
+    cmbbxTipoPessoa->ligar(TCaixaTipo::daLista(ListaTipoPessoa),
+                           TCaixaTipo::cadastro<TfrCadastroTiposPessoas>(fUsuario));
+    cmbbxStatusPessoa->ligar(TCaixaTipo::daLista(ListaStaus), TCaixaTipo::cadastro<TfrCadastroTipoStatus>(fUsuario));
+
+    const QString arquivo = arquivoConfiguracao();
+    for (TCaixaTipo* caixa : {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa, cmbbxVisibilidade})
+        caixa->selecionarTexto(TUtils::GetIniValue(arquivo, caixa->objectName(), caixa->objectName()));
+
+    if (!id_Pessoa.isEmpty()) {
+        Pessoa = std::make_unique<TPessoa>(id_Pessoa);
+        Pessoa->setIdentificador(id_Pessoa);
+        Pessoa->SQL_PegaDados();
+        mostrarPessoa();
+    } else {
+        Pessoa = std::make_unique<TPessoa>();
+        edtDate->setDate(QDate::currentDate());
+    }
+
+    criarFrames();
+    aplicarSomenteLeitura();
+    btnSalvarPessoa->setEnabled(false);
+}
+
+void TfrCadastroPessoa::mostrarPessoa()
+{
+    edtNome->setText(Pessoa->Nome());
+    edtObs->setPlainText(Pessoa->Observacao());
+    bool numero = false;
+    const int visibilidade = Pessoa->Visibilidade().toInt(&numero);
+    cmbbxVisibilidade->setCurrentIndex(numero && visibilidade >= 0 && visibilidade <= 2 ? visibilidade : -1);
+    cmbbxGrupos->selecionarTexto(Pessoa->Grupo()->Nome());
+    cmbbxTipoPessoa->selecionarTexto(Pessoa->TipoPessoa()->Nome());
+    cmbbxStatusPessoa->selecionarTexto(Pessoa->TipoStatus()->Nome());
+    const QDate data = Pessoa->DataNascimentoFundacao();
+    edtDate->setDate(data.isValid() ? data : kDataVazia);
+}
+
+void TfrCadastroPessoa::criarFrames()
+{
+    const QString id = Pessoa->Identificador();
+    frameEnderecosPessoa = new TframeEnderecosPessoa(id, fUsuario);
+    frameHPMidiasSociaisPessoa = new TFrameHPMidiasSociaisPessoa(id, fUsuario);
+    frameTelefonesPessoa = new TframeTelefonesPessoa(id, fUsuario);
+    frameServicoProdutoPessoa = new TframeServicoProdutoPessoa(id, fUsuario);
+    frameDocumentosPessoa = new TframeDocumentosPessoa(id, fUsuario);
+
+    const struct {
+        const char* nome;
+        const char* titulo;
+        TframeDetalhes* frame;
+    } abas[] = {
+        {"tabDocumentos", "Documentos", frameDocumentosPessoa},
+        {"tabEnderecosPessoa", "Endereços", frameEnderecosPessoa},
+        {"tabMidiasSociais", "E-mails/Redes Sociais/Páginas/Blogs", frameHPMidiasSociaisPessoa},
+        {"tabTelefones", "Telefones", frameTelefonesPessoa},
+        {"tabInteresses", "Interesse Produtos/Serviços", frameServicoProdutoPessoa},
+    };
+    for (const auto& aba : abas) {
+        auto* pagina = new QWidget;
+        pagina->setObjectName(aba.nome);
+        auto* layout = new QVBoxLayout(pagina);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(aba.frame);
+        PageControl1->addTab(pagina, aba.titulo);
+        connect(aba.frame, &TframeDetalhes::OnAtualizou, this, &TfrCadastroPessoa::OnAtualizou);
+    }
+}
+
+void TfrCadastroPessoa::aplicarSomenteLeitura()
+{
+    if (cmbbxVisibilidade->currentIndex() != kVisibilidadeSomenteLeitura || Pessoa->IdUsuario().isEmpty())
+        return;
+    const bool permitido = fUsuario.Identificador() == Pessoa->IdUsuario();
+    for (QWidget* controle : std::initializer_list<QWidget*>{btnSalvarPessoa, edtDate, cmbbxGrupos, cmbbxTipoPessoa,
+                                                            cmbbxStatusPessoa, cmbbxVisibilidade})
+        controle->setEnabled(permitido);
+    // O dono recebe os botões das abas liberados, seja qual for o seu perfil.
+    for (TframeDetalhes* frame : {static_cast<TframeDetalhes*>(frameEnderecosPessoa), frameHPMidiasSociaisPessoa,
+                                  frameTelefonesPessoa, frameDocumentosPessoa,
+                                  static_cast<TframeDetalhes*>(frameServicoProdutoPessoa)})
+        frame->liberarEdicao(permitido);
+    edtNome->setReadOnly(!permitido);
+    edtObs->setReadOnly(!permitido);
+}
+
+void TfrCadastroPessoa::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (evento->spontaneous())
+        return;
+    bool numero = false;
+    const int aba = TUtils::GetIniValue(arquivoConfiguracao(), "PageControl1", "PageControl1").toInt(&numero);
+    PageControl1->setCurrentIndex(numero && aba >= 0 && aba < PageControl1->count() ? aba : 0);
+}
+
+void TfrCadastroPessoa::OnAtualizou()
+{
+    btnSalvarPessoa->setEnabled(true);
+}
+
+bool TfrCadastroPessoa::salvar()
+{
+    const struct {
+        bool falhou;
+        const char* mensagem;
+        QWidget* foco;
+    } conferencias[] = {
+        {cmbbxGrupos->currentIndex() < 0, "Você precisa escolher um grupo", cmbbxGrupos},
+        {cmbbxTipoPessoa->currentIndex() < 0, "Você precisa definir o tipo da pessoa", cmbbxTipoPessoa},
+        {cmbbxStatusPessoa->currentIndex() < 0, "Você precisa definir o status da pessoa", cmbbxStatusPessoa},
+        {cmbbxVisibilidade->currentIndex() < 0, "Você precisa definir a visibilidade da pessoa", cmbbxVisibilidade},
+        // Nome só de espaços não é vazio aqui: grava-se aparado.
+        {edtNome->text().isEmpty(), "Você precisa informar o nome da pessoa", edtNome},
+    };
+    for (const auto& conferencia : conferencias) {
+        if (conferencia.falhou) {
+            TDialogos::mensagem(conferencia.mensagem, this);
+            conferencia.foco->setFocus();
+            return false;
+        }
+    }
+
+    // Quem grava passa a ser o dono do contato.
+    Pessoa->setIdUsuario(fUsuario.Identificador());
+    Pessoa->setNome(edtNome->text());
+    Pessoa->setDataNascimentoFundacao(edtDate->date() == kDataVazia ? QDate() : edtDate->date());
+    Pessoa->setObservacao(edtObs->toPlainText());
+    Pessoa->Grupo()->Assign(*cmbbxGrupos->selecionado());
+    Pessoa->TipoStatus()->Assign(*cmbbxStatusPessoa->selecionado());
+    Pessoa->TipoPessoa()->Assign(*cmbbxTipoPessoa->selecionado());
+    Pessoa->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
+    // O contato vai antes dos detalhes, que dependem dele no banco.
+    Pessoa->SQL_Insert();
+    for (TframeDetalhes* frame : {frameDocumentosPessoa, static_cast<TframeDetalhes*>(frameEnderecosPessoa),
+                                  frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
+                                  static_cast<TframeDetalhes*>(frameServicoProdutoPessoa)})
+        frame->persisteInfos();
+
+    btnSalvarPessoa->setEnabled(false);
+    accept();
+    return true;
+}
+
+void TfrCadastroPessoa::btnSalvarPessoaClick()
+{
+    salvar();
+}
+
+void TfrCadastroPessoa::reject()
+{
+    if (btnSalvarPessoa->isEnabled()) {
+        const auto resposta = TDialogos::pergunta("Aviso", "Deseja salvar a(s) alteração(ões) realizada(s)?",
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this,
+                                                  QMessageBox::Warning);
+        if (resposta == QMessageBox::Yes) {
+            // Só fecha se gravou; uma conferência que falhou deixa a tela aberta.
+            salvar();
+            return;
+        }
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,124 @@
+#pragma once
+#include "TBaseTeste.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+#include "util/TUtils.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+// Cenários das telas do contato: contas, contatos e detalhes gravados direto no banco, e o
+// acionamento das telas modais pelos nomes dos controles.
+namespace CenarioPessoa {
+
+// Registros da base entregue.
+const QString kGrupoClientes = "58B33E8C836A55EFBA8722876E122209";
+const QString kTipoFisica = "1CC833D2979E5D739AABA7A54FA8C29E";
+const QString kStatusAtivo = "9EC268F6259452C3A154B2CBA247769D";
+const QString kOperadoraVivo = "424463914C0650CCB4E52EE729929834";
+const QString kTelefoneCelular = "D1D3949DB9E25422BD886B0D7D72FD21";
+const QString kTelefoneFixo = "CBB7E1F2393B51999919D2485711A98A";
+const QString kTodas = QString("1").repeated(17);
+
+const QString kDono = "A0000000000000000000000000000001";
+const QString kOutro = "B0000000000000000000000000000002";
+const QString kContato = "C0000000000000000000000000000003";
+
+// Conta logada (não precisa estar no banco): identificador e permissões do perfil.
+inline std::unique_ptr<TUsuario> conta(const QString& id, const QString& permissoes = kTodas)
+{
+    auto usuario = std::make_unique<TUsuario>();
+    usuario->setIdentificador(id);
+    usuario->TipoPerfil()->setPERMISSOES(permissoes);
+    return usuario;
+}
+
+// Todas as permissões menos a posição dada (contada de 1).
+inline QString semPosicao(int posicao)
+{
+    QString permissoes = kTodas;
+    permissoes[posicao - 1] = '0';
+    return permissoes;
+}
+
+// Contato "Clientes", "Pessoa Física", "Ativo", nascido em 15/03/1980.
+inline void novoContato(TBaseTeste& base, const QString& id, const QString& nome, const QString& visibilidade,
+                        const QString& idUsuario)
+{
+    base.executar(QString("INSERT INTO PESSOAS(ID_PESSOA, NOME, DATA_NASCIMENTO_FUNDACAO, OBSERVACAO, VISIBILIDADE, "
+                          "ID_GRUPO, TIPO_PESSOA, ID_STATUS, ID_USUARIO) VALUES('%1', '%2', '1980-03-15', 'obs', "
+                          "'%3', '%4', '%5', '%6', %7)")
+                      .arg(id, nome, visibilidade, kGrupoClientes, kTipoFisica, kStatusAtivo,
+                           idUsuario.isEmpty() ? QString("NULL") : "'" + idUsuario + "'"));
+}
+
+// Celular Vivo sem WhatsApp.
+inline void novoTelefone(TBaseTeste& base, const QString& id, const QString& idPessoa, const QString& numero)
+{
+    base.executar(QString("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_OPERADORA, ID_TIPO_TELEFONE, DD, NUMERO, "
+                          "WHATSAPP) VALUES('%1', '%2', '%3', '%4', '', '%5', 'N')")
+                      .arg(id, idPessoa, kOperadoraVivo, kTelefoneCelular, numero));
+}
+
+// Linhas de uma consulta que devolve a coluna LINHA, na ordem da consulta.
+inline QStringList linhas(TBaseTeste& base, const QString& sql)
+{
+    TConsulta& q = base.dataModule().FDQuery4;
+    q.novoSql(sql);
+    q.abrir();
+    QStringList resultado;
+    for (; !q.eof(); q.proximo())
+        resultado << q.campoTexto("LINHA");
+    q.fechar();
+    return resultado;
+}
+
+// Configurações de telas de um teste não passam para o seguinte.
+inline void esquecerConfiguracoes()
+{
+    QDir(TUtils::AppDataPathRaiz()).removeRecursively();
+}
+
+template <class T>
+T* campo(const QObject* tela, const char* nome)
+{
+    T* w = tela->findChild<T*>(nome);
+    if (!w)
+        qFatal("controle %s ausente em %s", nome, qPrintable(tela->objectName()));
+    return w;
+}
+
+// Quando a tela modal de nome objectName abrir, roda acao sobre ela; se a ação não a
+// fechou (uma conferência falhou), fecha-a cancelando, para o teste seguir.
+inline void aoAbrir(const QString& objectName, std::function<void(QDialog*)> acao, int tentativas = 300)
+{
+    QTimer::singleShot(tentativas == 300 ? 0 : 10, [=] {
+        auto* tela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (tela && tela->objectName() == objectName && tela->isVisible()) {
+            acao(tela);
+            if (tela->isVisible())
+                tela->reject();
+            return;
+        }
+        if (tentativas == 0)
+            qFatal("a tela %s não abriu", qPrintable(objectName));
+        aoAbrir(objectName, acao, tentativas - 1);
+    });
+}
+
+// Escolhe numa caixa o item de texto dado, como o usuário.
+inline void escolher(QWidget* tela, const char* caixa, const QString& texto)
+{
+    auto* lista = campo<QComboBox>(tela, caixa);
+    const int indice = lista->findText(texto);
+    QVERIFY2(indice >= 0, qPrintable(texto));
+    lista->setCurrentIndex(indice);
+}
+
+}  // namespace CenarioPessoa
