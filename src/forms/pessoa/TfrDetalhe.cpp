@@ -27,10 +27,13 @@ TfrDetalhe::TfrDetalhe(const char* nomeForm, const QString& titulo, const TUsuar
     painel->setFrameShape(QFrame::StyledPanel);
     fBarra = new QHBoxLayout;
     fBarra->setContentsMargins(0, 0, 0, 0);
+    // Mantém o "Ok" à direita quando nada mais ocupa a barra.
+    fBarra->addStretch();
     btnSalvar = new QPushButton("Ok", painel);
     btnSalvar->setObjectName("btnSalvar");
     btnSalvar->setDefault(true);
     btnSalvar->setMinimumWidth(90);
+    btnSalvar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* topo = new QHBoxLayout(painel);
     topo->setContentsMargins(8, 6, 8, 6);
     topo->addLayout(fBarra, 1);
