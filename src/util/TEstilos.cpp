@@ -44,6 +44,11 @@ QString& estiloAtual()
     return atual;
 }
 
+QColor misturar(const QColor& a, const QColor& b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
 QPalette paletaDo(const Tema& t)
 {
     QPalette p;
@@ -58,9 +63,13 @@ QPalette paletaDo(const Tema& t)
     p.setColor(QPalette::ToolTipText, QColor(t.texto));
     p.setColor(QPalette::Highlight, QColor(t.destaque));
     p.setColor(QPalette::HighlightedText, QColor(t.textoDestaque));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(t.texto).lighter(160));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(t.texto).lighter(160));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(t.texto).lighter(160));
+    // Desabilitado: texto a meio caminho do fundo e fundo da cor da janela, para que se
+    // veja de longe que o controle não responde (também nos temas escuros).
+    const QColor meio = misturar(QColor(t.texto), QColor(t.janela));
+    for (auto papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, papel, meio);
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(t.janela));
+    p.setColor(QPalette::Disabled, QPalette::Button, QColor(t.janela));
     return p;
 }
 }
