@@ -25,9 +25,6 @@ public:
 
     const TEnderecoPessoa& registro() const { return *EnderecoPessoa; }
 
-    // "CEP -> logradouro - bairro - cidade - estado"
-    static QString textoEnderecoBase(const TEndereco& endereco);
-
 protected:
     bool conferir() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -39,6 +36,8 @@ private slots:
 
 private:
     void montarTela();
+    // "CEP -> logradouro - bairro - cidade - estado"
+    static QString textoEnderecoBase(const TEndereco& endereco);
 
     std::unique_ptr<TEnderecoPessoa> EnderecoPessoa;
     TListaTipoEndereco ListaTipoEndereco;

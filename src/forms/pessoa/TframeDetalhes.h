@@ -63,7 +63,6 @@ protected:
     virtual void gravar(int indice) = 0;
 
     const TUsuario& usuario() const { return fUsuario; }
-    const TDescricaoFrame& descricao() const { return fDescricao; }
     QAbstractItemView* visao() const { return fVisao; }
     int linhaAtual() const;
 
