@@ -9,6 +9,7 @@
 #include "browse/TframeTelaInicial.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/base/TfrListaEnderecos.h"
+#include "forms/pessoa/TfrCadastroPessoa.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
 #include "forms/usuario/TfrGerenciaUsuarios.h"
@@ -125,7 +126,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
     mnBase->addSeparator();
     item(mnBase, "ServidorSMTP1", "Servidor SMTP", &TfrmOrlimbaPrincipal::abrirFormulario<TfrServidorSMPT>);
     cadastro->addSeparator();
-    mnPessoa = item(cadastro, "mnPessoa", "Nova Pessoa");
+    mnPessoa = item(cadastro, "mnPessoa", "Nova Pessoa", &TfrmOrlimbaPrincipal::mnPessoaClick);
     item(cadastro, "NovoNegcio1", "Novo Negócio", &TfrmOrlimbaPrincipal::NovoNegcio1Click);
     cadastro->addSeparator();
     mnUsurios = cadastro->addMenu("Usuários");
@@ -378,6 +379,7 @@ void TfrmOrlimbaPrincipal::criarNavegadorContatos()
 {
     FrameTelaInicial = new TframeTelaInicial(fUsuario.get(), tabMostraPessoa);
     tabMostraPessoa->layout()->addWidget(FrameTelaInicial);
+    FrameTelaInicial->setEditorPessoa([this](const QString& idPessoa) { return editarPessoa(idPessoa); });
     connect(FrameTelaInicial, &TframeTelaInicial::painelPesquisaMudou, this, [this](int tag) {
         mnuPesquisaNome->setChecked(tag == 0);
         mnuPesquisaDatas->setChecked(tag == 1);
@@ -469,6 +471,20 @@ void TfrmOrlimbaPrincipal::mnuPesquisaClick(QAction* itemPesquisa)
 {
     if (FrameTelaInicial)
         FrameTelaInicial->ppmnuOutrosClick(itemPesquisa->data().toInt());
+}
+
+bool TfrmOrlimbaPrincipal::editarPessoa(const QString& idPessoa)
+{
+    std::unique_ptr<TfrCadastroPessoa> cadastro = idPessoa.isEmpty()
+        ? std::make_unique<TfrCadastroPessoa>(*fUsuario, this)
+        : std::make_unique<TfrCadastroPessoa>(idPessoa, *fUsuario, this);
+    return cadastro->exec() == QDialog::Accepted;
+}
+
+void TfrmOrlimbaPrincipal::mnPessoaClick()
+{
+    if (editarPessoa(QString()) && FrameTelaInicial)
+        FrameTelaInicial->refazPesquisa();
 }
 
 void TfrmOrlimbaPrincipal::NovoNegcio1Click()

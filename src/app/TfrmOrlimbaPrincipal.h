@@ -71,6 +71,9 @@ private:
     void onMudaStatus(QAction* itemEstilo);
     void ExibicaoContatosClick(QAction* itemModo);
     void TrayIcon1DblClick();
+    // Editor de contato (id vazio: novo); true quando gravou.
+    bool editarPessoa(const QString& idPessoa);
+    void mnPessoaClick();
     void NovoNegcio1Click();
     void mnNovosUsuariosClick();
     void mmPerfilClick();

@@ -8,6 +8,16 @@ TTipoNomeado::TTipoNomeado(const TDescricaoTipo& descricao, const QString& pNome
 {
 }
 
+// A cor vai como o texto da propriedade: texto guardado que não é cor vira "clNone".
+void TTipoNomeado::gravar(TConsulta& q) const
+{
+    q.setId("ID", fIdentificador);
+    q.setTexto("NOME", fnome, fDescricao.larguraNome);
+    if (temCor())
+        q.setTexto("COR", TCores::corParaTexto(Cor()), fDescricao.larguraCor);
+    q.executar();
+}
+
 void TTipoNomeado::SQL_Insert()
 {
     TTipoBase::SQL_Insert();
@@ -16,11 +26,7 @@ void TTipoNomeado::SQL_Insert()
     q.novoSql(temCor()
                   ? QStringLiteral("INSERT INTO %1(%2, NOME, COR) VALUES(:ID, :NOME, :COR)").arg(d.tabela, d.chave)
                   : QStringLiteral("INSERT INTO %1(%2, NOME) VALUES(:ID, :NOME)").arg(d.tabela, d.chave));
-    q.setId("ID", fIdentificador);
-    q.setTexto("NOME", fnome, d.larguraNome);
-    if (temCor())
-        q.setTexto("COR", TCores::corParaTexto(Cor()), d.larguraCor);
-    q.executar();
+    gravar(q);
 }
 
 void TTipoNomeado::SQL_Update()
@@ -30,11 +36,7 @@ void TTipoNomeado::SQL_Update()
     q.novoSql(temCor()
                   ? QStringLiteral("UPDATE %1 SET NOME = :NOME, COR = :COR WHERE %2 = :ID").arg(d.tabela, d.chave)
                   : QStringLiteral("UPDATE %1 SET NOME = :NOME WHERE %2 = :ID").arg(d.tabela, d.chave));
-    q.setId("ID", fIdentificador);
-    q.setTexto("NOME", fnome, d.larguraNome);
-    if (temCor())
-        q.setTexto("COR", TCores::corParaTexto(Cor()), d.larguraCor);
-    q.executar();
+    gravar(q);
 }
 
 void TTipoNomeado::SQL_Delete()

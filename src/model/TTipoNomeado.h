@@ -39,6 +39,8 @@ public:
     void lerLinha(const class TConsulta& q);
 
 private:
+    void gravar(class TConsulta& q) const;
+
     const TDescricaoTipo& fDescricao;
     QString fnome;
     QString fCor;

@@ -12,25 +12,27 @@ bool TTipoPerfil::permite(int posicao) const
     return posicao >= 1 && posicao <= fPERMISSOES.size() && fPERMISSOES.at(posicao - 1) == '1';
 }
 
-void TTipoPerfil::SQL_Insert()
+void TTipoPerfil::gravar(TConsulta& q) const
 {
-    TTipoBase::SQL_Insert();
-    TConsulta& q = DataModuleGeral->FDQuery1;
-    q.novoSql("INSERT INTO PERFIS(ID_PERFIL, NOME, PERMISSOES) VALUES(:ID, :NOME, :PERMISSOES)");
     q.setId("ID", fIdentificador);
     q.setTexto("NOME", fnome, 45);
     q.setTexto("PERMISSOES", fPERMISSOES, 100);
     q.executar();
 }
 
+void TTipoPerfil::SQL_Insert()
+{
+    TTipoBase::SQL_Insert();
+    TConsulta& q = DataModuleGeral->FDQuery1;
+    q.novoSql("INSERT INTO PERFIS(ID_PERFIL, NOME, PERMISSOES) VALUES(:ID, :NOME, :PERMISSOES)");
+    gravar(q);
+}
+
 void TTipoPerfil::SQL_Update()
 {
     TConsulta& q = DataModuleGeral->FDQuery1;
     q.novoSql("UPDATE PERFIS SET NOME = :NOME, PERMISSOES = :PERMISSOES WHERE ID_PERFIL = :ID");
-    q.setId("ID", fIdentificador);
-    q.setTexto("NOME", fnome, 45);
-    q.setTexto("PERMISSOES", fPERMISSOES, 100);
-    q.executar();
+    gravar(q);
 }
 
 void TTipoPerfil::SQL_Delete()

@@ -27,6 +27,8 @@ public:
     static QString rotuloPosicao(int posicao);
 
 private:
+    void gravar(class TConsulta& q) const;
+
     QString fnome;
     QString fPERMISSOES;
 };

@@ -246,6 +246,7 @@ private slots:
         QTest::newRow("smtp") << "ServidorSMTP1" << "frServidorSMPT";
         QTest::newRow("perfil") << "mmPerfil" << "frCadastroPerfil";
         QTest::newRow("gerenciar usuários") << "GerenciarUsurios1" << "frGerenciaUsuarios";
+        QTest::newRow("nova pessoa") << "mnPessoa" << "frCadastroPessoa";
     }
     void itensDaBaseAbremSeusFormularios()
     {
