@@ -8,6 +8,7 @@
 #include "util/TUtils.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 const QString kAbreLista = QStringLiteral("<UL>");
@@ -16,6 +17,8 @@ const QString kFechaLista = QStringLiteral("</UL>");
 constexpr int kTamanhoListaVazia = 20;
 // Cor do marcador quando o status não tem uma cor válida.
 const QColor kCorSemStatus(0xC0, 0xC0, 0xC0);
+// Intervalo em que a janela volta a atender durante uma listagem longa.
+constexpr int kMsEntreEventos = 25;
 }
 
 TListagemContatos::TListagemContatos(TGradeHtml& grade, int forma)
@@ -47,6 +50,8 @@ int TListagemContatos::preencher(TConsulta& q)
     fWeb = kAbreLista;
 
     QString nomeAnterior;
+    QElapsedTimer desdeEventos;
+    desdeEventos.start();
     for (; !q.eof(); q.proximo()) {
         const QString nome = q.campoTexto("NOME");
         const bool novoContato = nome != nomeAnterior;
@@ -55,7 +60,7 @@ int TListagemContatos::preencher(TConsulta& q)
                 fecharContato();
             fTelefones = kAbreLista;
             fWeb = kAbreLista;
-            abrirContato(q);
+            abrirContato(q, nome);
         } else {
             descartarListasVazias();
         }
@@ -63,9 +68,13 @@ int TListagemContatos::preencher(TConsulta& q)
         if (novoContato)
             descartarListasVazias();
         nomeAnterior = nome;
-        // Só pinta; um clique no meio da montagem começaria outra pesquisa na
+        // A janela continua se pintando numa listagem longa. Sem entrada do
+        // usuário: um clique no meio da montagem começaria outra pesquisa na
         // mesma consulta.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (desdeEventos.elapsed() >= kMsEntreEventos) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            desdeEventos.restart();
+        }
     }
     if (fContatos > 0)
         fecharContato();
@@ -74,33 +83,48 @@ int TListagemContatos::preencher(TConsulta& q)
     return fContatos;
 }
 
-void TListagemContatos::abrirContato(const TConsulta& q)
+void TListagemContatos::abrirContato(const TConsulta& q, const QString& nome)
 {
     const int linha = fGrade.adicionarLinha();
     fGrade.setObjetoLinha(linha, std::make_unique<TIdentificador>(q.campoTexto("ID_PESSOA")));
     const QColor cor = TCores::paraQColor(TCores::corDoTexto(q.campoTexto("COR")));
     fGrade.setForma(linha, 0, TGradeHtml::Forma::Retangulo, cor.isValid() ? cor : kCorSemStatus);
     fGrade.setCelula(linha, 0,
-                     "<font size=\"12\">" + escapar(q.campoTexto("NOME")) + "</font><font size=\"8\"> ("
+                     "<font size=\"12\">" + escapar(nome) + "</font><font size=\"8\"> ("
                          + escapar(q.campoTexto("NOME_GRUPO")) + ")</font>");
     fGrade.setAlturaLinha(linha, fGrade.alturaPadrao() + 5);
     fGrade.setCelula(linha, 1, TFormatos::textoData(q.campoData("DATA")));
     ++fContatos;
 }
 
+// Só lê os campos de uma lista que a forma de exibição mostra, e só quando a
+// entrada é nova: as linhas repetidas da junção custam a leitura de um campo.
 void TListagemContatos::acrescentarEntradas(const TConsulta& q)
 {
-    const QString url = escapar(q.campoTexto("URL"));
-    const QString observacao = escapar(q.campoTexto("OBS_URL"));
-    if (url.isEmpty() || !fWeb.contains(url))
-        fWeb += "<LI>" + url + "(" + escapar(q.campoTexto("NOME_TM"))
-            + (observacao.isEmpty() ? QStringLiteral(")") : " - " + observacao + ")");
+    if (fForma == NomeTelefoneEmail || fForma == NomeEmail)
+        acrescentarWeb(q);
+    if (fForma == NomeTelefoneEmail || fForma == NomeTelefone)
+        acrescentarTelefone(q);
+}
 
+void TListagemContatos::acrescentarWeb(const TConsulta& q)
+{
+    const QString url = escapar(q.campoTexto("URL"));
+    if (!url.isEmpty() && fWeb.contains(url))
+        return;
+    const QString observacao = escapar(q.campoTexto("OBS_URL"));
+    fWeb += "<LI>" + url + "(" + escapar(q.campoTexto("NOME_TM"))
+        + (observacao.isEmpty() ? QStringLiteral(")") : " - " + observacao + ")");
+}
+
+void TListagemContatos::acrescentarTelefone(const TConsulta& q)
+{
     const QString numero = TUtils::SomenteNumerosTelefone(q.campoTexto("NUMERO"));
-    if (numero.isEmpty() || !fTelefones.contains(numero))
-        fTelefones += "<LI>" + numero + "(" + escapar(q.campoTexto("TIPO_NOME")) + "-"
-            + escapar(q.campoTexto("OPERADORA_NOME")) + ")"
-            + (q.campoTexto("WHATSAPP") == QLatin1String("S") ? QStringLiteral("<b> whatsapp </b>") : QString());
+    if (!numero.isEmpty() && fTelefones.contains(numero))
+        return;
+    fTelefones += "<LI>" + numero + "(" + escapar(q.campoTexto("TIPO_NOME")) + "-"
+        + escapar(q.campoTexto("OPERADORA_NOME")) + ")"
+        + (q.campoTexto("WHATSAPP") == QLatin1String("S") ? QStringLiteral("<b> whatsapp </b>") : QString());
 }
 
 // Contato sem telefone ou sem endereço web deixa na lista uma entrada vazia.

@@ -26,9 +26,11 @@ public:
     static QString textoSemDados();
 
 private:
-    void abrirContato(const TConsulta& q);
+    void abrirContato(const TConsulta& q, const QString& nome);
     void fecharContato();
     void acrescentarEntradas(const TConsulta& q);
+    void acrescentarWeb(const TConsulta& q);
+    void acrescentarTelefone(const TConsulta& q);
     void descartarListasVazias();
     void adicionarLinhaLista(const QString& lista);
     void mostrarSemDados();

@@ -28,6 +28,8 @@ namespace {
 
 // Inserir/Alterar Negócios.
 constexpr int kPosicaoNegocios = 15;
+// Validade da contagem de aniversariantes feita por outra estação.
+constexpr int kSegundosContagem = 300;
 
 const char* const kSemPermissaoNegocio = "Você não tem premissão para inserir novos negócios!";
 const char* const kSemPermissaoCadastro = "Você não tem premissão para ver o cadastro completo!";
@@ -202,13 +204,28 @@ void TframeTelaInicial::AjustaTamanho()
     fResultadoPendente = false;
     TListagemContatos(*StringGrid1, getFormaExibirContatos()).preencher(q);
 
-    const bool haAniversariantes = getCountAniversariantes() != 0;
+    const bool mostrarImagens = haAniversariantes();
     for (TImagemAniversario* imagem : {btnNiver1, btnNiver2, btnNiver3})
-        imagem->setVisible(haAniversariantes);
+        imagem->setVisible(mostrarImagens);
+}
+
+// A contagem varre todos os contatos e o resultado só muda quando o dia vira
+// ou um contato é gravado: ela se refaz depois de cada alteração feita por este
+// navegador, na virada do dia e, pelas alterações de outras estações, a cada
+// cinco minutos. Sem isso cada pesquisa pagaria a varredura.
+bool TframeTelaInicial::haAniversariantes()
+{
+    const QDateTime agora = TRelogio::agora();
+    const qint64 idade = fAniversariantes.momento.secsTo(agora);
+    if (!fAniversariantes.valida || fAniversariantes.momento.date() != agora.date() || idade < 0
+        || idade >= kSegundosContagem)
+        fAniversariantes = {true, agora, getCountAniversariantes()};
+    return fAniversariantes.total != 0;
 }
 
 void TframeTelaInicial::refazPesquisa()
 {
+    esquecerAniversariantes();
     try {
         const QString lembrado = idDaLinha(StringGrid1->linhaAtual());
         if (fTipoPesquisa == Texto)
@@ -285,8 +302,10 @@ bool TframeTelaInicial::podeNegociar() const
 
 void TframeTelaInicial::reexecutarTexto(bool aceito)
 {
-    if (aceito)
-        fazConsultaNome(fConsulta);
+    if (!aceito)
+        return;
+    esquecerAniversariantes();
+    fazConsultaNome(fConsulta);
 }
 
 void TframeTelaInicial::Edit1KeyPress()
@@ -410,5 +429,6 @@ void TframeTelaInicial::StringGrid1KeyDown(int tecla)
     if (resposta != QMessageBox::Yes)
         return;
     pessoa.SQL_Delete();
+    esquecerAniversariantes();
     fazConsultaNome(fConsulta);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -106,6 +107,8 @@ private:
     QString idContatoDaLinha(int linha) const;
     QString idDaLinha(int linha) const;
     bool podeNegociar() const;
+    bool haAniversariantes();
+    void esquecerAniversariantes() { fAniversariantes.valida = false; }
 
     void Edit1KeyPress();
     void edtDataHistoricoChange();
@@ -128,6 +131,11 @@ private:
     // O resultado aberto em qryConsulta ainda não foi lido para a grade.
     bool fResultadoPendente = false;
     int ARow = -1;
+    struct Contagem {
+        bool valida = false;
+        QDateTime momento;
+        int total = 0;
+    } fAniversariantes;
 
     std::unique_ptr<TListaGrupo> ListaGrupo;
     std::unique_ptr<TListaTipoServicoProduto> ListaTipoServicoProduto;

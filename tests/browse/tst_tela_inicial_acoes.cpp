@@ -104,6 +104,7 @@ private slots:
     void novoContatoEDuploClique();
     void enterNaCaixaDePesquisa();
     void imagemDeAniversario();
+    void contagemDeAniversariantesSeRefaz();
     void painelLembrado_data();
     void painelLembrado();
     void trocaDePainel();
@@ -374,6 +375,44 @@ void TstTelaInicialAcoes::imagemDeAniversario()
     QCOMPARE(tela.frame.tipoPesquisa(), int(TframeTelaInicial::AniversariantesDoDia));
     QCOMPARE(nomesListados(tela.grade()), QStringList{"Aniversariante Hoje"});
     QVERIFY(imagem->isEnabled());
+}
+
+// A contagem não roda a cada pesquisa: refaz-se depois de uma alteração feita
+// pelo navegador, na virada do dia e a cada cinco minutos.
+void TstTelaInicialAcoes::contagemDeAniversariantesSeRefaz()
+{
+    const auto voltarRelogio = qScopeGuard([] { TRelogio::fixar(QDateTime(kHoje, QTime(10, 0))); });
+    TBaseTeste base;
+    CenarioContatos cenario(base);
+    cenario.contato("Nasceu em Julho", QDate(1990, 7, 20));
+    auto usuario = CenarioContatos::usuario();
+    TframeTelaInicial frame(usuario.get());
+    auto* imagem = frame.findChild<QWidget*>("btnNiver1");
+    QVERIFY(imagem->isHidden());
+    frame.setEditorPessoa([&](const QString&) {
+        cenario.contato("Nasceu no Dia Seguinte", QDate(1990, 3, 16));
+        return true;
+    });
+
+    // Gravado por outra estação: aparece só quando a contagem vence.
+    const QString outra = cenario.contato("Outra Estação", QDate(1985, 3, 15));
+    TRelogio::fixar(QDateTime(kHoje, QTime(10, 4, 59)));
+    frame.fazConsultaNome();
+    QVERIFY(imagem->isHidden());
+    TRelogio::fixar(QDateTime(kHoje, QTime(10, 5)));
+    frame.fazConsultaNome();
+    QVERIFY(!imagem->isHidden());
+
+    // Excluído por outra estação e o dia vira: some na pesquisa seguinte.
+    base.executar("DELETE FROM PESSOAS WHERE ID_PESSOA = '" + outra + "'");
+    TRelogio::fixar(QDateTime(kHoje.addDays(1), QTime(0, 0, 1)));
+    frame.fazConsultaNome();
+    QVERIFY(imagem->isHidden());
+
+    // Gravado por este navegador (o "+" com OK): conta na hora.
+    TRelogio::fixar(QDateTime(kHoje.addDays(1), QTime(0, 0, 30)));
+    frame.findChild<QPushButton*>("btnAddPessoa")->click();
+    QVERIFY(!imagem->isHidden());
 }
 
 void TstTelaInicialAcoes::painelLembrado_data()

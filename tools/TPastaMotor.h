@@ -1,0 +1,47 @@
+#pragma once
+// Apoio dos programas auxiliares (só incluído por tools/*.cpp).
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+// Pasta de programa descartável em volta de um arquivo de base: o motor
+// embarcado da pasta do programa (plugins, mensagens, configuração) e
+// DataBase/DB.FDB. O TDataModuleGeral só abre a base da pasta do programa; com
+// esta pasta ele abre qualquer arquivo do mesmo jeito que o programa abriria.
+class TPastaMotor {
+public:
+    // pastaPrograma: onde estão o motor e a base entregue (a pasta do build).
+    // ondeCriar: pasta em que a pasta temporária é criada.
+    TPastaMotor(const QString& pastaPrograma, const QString& ondeCriar)
+        : fOrigem(QDir(pastaPrograma).absolutePath() + '/'),
+          fTemporaria(QDir(ondeCriar).absolutePath() + "/.tramelo-motor-XXXXXX")
+    {
+        if (!fTemporaria.isValid()) {
+            fErro = "Não foi possível criar uma pasta de trabalho em " + ondeCriar;
+            return;
+        }
+        if (!QFile::exists(fOrigem + "plugins/libEngine12.so")) {
+            fErro = "Motor embarcado não encontrado em " + fOrigem + " (compile o projeto antes).";
+            return;
+        }
+        QDir().mkpath(pasta() + "DataBase");
+        for (const char* item : {"plugins", "intl", "firebird.msg", "plugins.conf"})
+            QFile::link(QFileInfo(fOrigem + item).canonicalFilePath(), pasta() + item);
+        // O programa reescreve a raiz no firebird.conf: cada pasta tem o seu.
+        QFile::copy(fOrigem + "firebird.conf", pasta() + "firebird.conf");
+        QFile(pasta() + "firebird.conf").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    bool valida() const { return fErro.isEmpty(); }
+    QString erro() const { return fErro; }
+    QString pasta() const { return fTemporaria.path() + '/'; }
+    QString base() const { return pasta() + "DataBase/DB.FDB"; }
+    QString baseEntregue() const { return fOrigem + "DataBase/DB.FDB"; }
+
+private:
+    QString fOrigem;
+    QTemporaryDir fTemporaria;
+    QString fErro;
+};

@@ -1,0 +1,372 @@
+// gerar_base ARQUIVO.FDB [N]
+// Faz uma cópia da base entregue com N contatos fictícios (50 000 se N faltar),
+// cada um com telefones, e-mails e sites, endereço, documentos, histórico e
+// interesses, para experimentar o programa e medir as listagens com volume.
+// Nunca sobrescreve um arquivo: a base é montada numa pasta de trabalho ao lado
+// do destino e só entra no lugar se o nome continuar livre.
+#include "TDadosBrasileiros.h"
+#include "TPastaMotor.h"
+#include "app/TDataModuleGeral.h"
+#include "util/TRelogio.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kContatosPadrao = 50000;
+constexpr int kContatosMaximo = 2000000;
+constexpr int kEnderecosBase = 4000;
+// Confirma a cada tantos contatos, para a transação não crescer sem fim.
+constexpr int kContatosPorTransacao = 5000;
+
+QTextStream& saida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& erro()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+// Comando preparado uma vez e executado com os valores de cada linha, na ordem
+// dos pontos de interrogação.
+class Insercao {
+public:
+    Insercao(const QSqlDatabase& banco, const QString& sql) : fComando(banco)
+    {
+        if (!fComando.prepare(sql))
+            throw std::runtime_error((fComando.lastError().text() + '\n' + sql).toStdString());
+    }
+    void operator()(std::initializer_list<QVariant> valores)
+    {
+        for (const QVariant& valor : valores)
+            fComando.addBindValue(valor);
+        if (!fComando.exec())
+            throw std::runtime_error(fComando.lastError().text().toStdString());
+        ++fLinhas;
+    }
+    static qint64 linhas() { return fLinhas; }
+
+private:
+    QSqlQuery fComando;
+    static inline qint64 fLinhas = 0;
+};
+
+// Identificadores de cadastro de uma tabela da base: nome → identificador.
+QHash<QString, QString> idsPorNome(const QSqlDatabase& banco, const QString& tabela, const QString& chave)
+{
+    QHash<QString, QString> ids;
+    QSqlQuery q(banco);
+    if (!q.exec("SELECT " + chave + ", NOME FROM " + tabela))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    while (q.next())
+        ids.insert(q.value(1).toString(), q.value(0).toString());
+    return ids;
+}
+
+// Os comandos de inserção, preparados dentro da transação em que rodam: o
+// driver prende cada comando à transação aberta quando ele é preparado.
+struct Comandos {
+    explicit Comandos(const QSqlDatabase& banco)
+        : pessoa(banco, "INSERT INTO PESSOAS(ID_PESSOA, NOME, DATA_NASCIMENTO_FUNDACAO, OBSERVACAO, VISIBILIDADE, "
+                         "ID_GRUPO, TIPO_PESSOA, ID_STATUS, ID_USUARIO) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          telefone(banco, "INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_OPERADORA, ID_TIPO_TELEFONE, DD, NUMERO, "
+                           "WHATSAPP) VALUES(?, ?, ?, ?, '', ?, ?)"),
+          web(banco, "INSERT INTO HP_MIDIAS_SOCIAIS(ID_HP_MIDIAS_SOCIAIS, ID_PESSOA, ID_TIPO_MIDIA_SOCIAL, URL, "
+                      "OBSERVACAO) VALUES(?, ?, ?, ?, ?)"),
+          endereco(banco, "INSERT INTO ENDERECOS(ID_ENDERECO, LOGRADOURO, ESTADO, CIDADE, BAIRRO, CEP) "
+                           "VALUES(?, ?, ?, ?, ?, ?)"),
+          enderecoPessoa(banco, "INSERT INTO ENDERECOS_PESSOAS(ID_ENDERECO_PESSOA, ID_ENDERECO, ID_PESSOA, "
+                                 "ID_TIPO_ENDERECO, NUMERO, PRINCIPAL, CAIXA_POSTAL, LATITUDE, LONGITUDE) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, '', '', '')"),
+          documento(banco, "INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) "
+                            "VALUES(?, ?, ?, ?)"),
+          historico(banco, "INSERT INTO HISTORICOS(ID_HISTORICO, ID_PESSOA, ID_TIPO_HISTORICO, DATA, TEXTO) "
+                            "VALUES(?, ?, ?, ?, ?)"),
+          interesse(banco, "INSERT INTO INTERESSES_SERVICOS_PESSOAS(ID_INTERESSE_SERVICO, ID_PESSOA) VALUES(?, ?)")
+    {
+    }
+    Insercao pessoa, telefone, web, endereco, enderecoPessoa, documento, historico, interesse;
+};
+
+class GeradorBase {
+public:
+    GeradorBase(const QSqlDatabase& banco, quint32 semente)
+        : fBanco(banco),
+          fDados(semente),
+          fPrefixo(fDados.numero64()),
+          fGrupos(idsPorNome(banco, "GRUPOS", "ID_GRUPO")),
+          fStatus(idsPorNome(banco, "STATUS", "ID_STATUS")),
+          fTiposPessoa(idsPorNome(banco, "TIPO_PESSOAS", "TIPO_PESSOA")),
+          fOperadoras(idsPorNome(banco, "OPERADORAS", "ID_OPERADORA")),
+          fTiposTelefone(idsPorNome(banco, "TIPOS_TELEFONE", "ID_TIPO_TELEFONE")),
+          fMidias(idsPorNome(banco, "HP_TIPOS_MIDIA_SOCIAL", "ID_TIPO_MIDIA_SOCIAL")),
+          fTiposEndereco(idsPorNome(banco, "TIPOS_ENDERECO", "ID_TIPO_ENDERECO")),
+          fTiposDocumento(idsPorNome(banco, "TIPO_DOCUMENTOS", "ID_TIPO_DOCUMENTO")),
+          fTiposHistorico(idsPorNome(banco, "TIPO_HISTORICOS", "ID_TIPO_HISTORICO").values()),
+          fProdutos(idsPorNome(banco, "INTERESSES_SERVICOS", "ID_INTERESSE_SERVICO").values())
+    {
+    }
+
+    void gerar(int contatos)
+    {
+        transacao([this] { gerarEnderecosBase(); });
+        for (int feitos = 0; feitos < contatos; feitos += kContatosPorTransacao)
+            transacao([&] {
+                for (int i = feitos; i < std::min(contatos, feitos + kContatosPorTransacao); ++i)
+                    gerarContato();
+            });
+    }
+
+private:
+    // Na ordem de criação, como GUIDs sequenciais: os índices das chaves crescem
+    // pelo fim, o que deixa a carga dezenas de vezes mais rápida que com chaves
+    // espalhadas. O formato é o do programa: 32 hexadecimais maiúsculos.
+    QString novoId() { return QString::asprintf("%016llX%016llX", fPrefixo, ++fContador); }
+
+    template <class F>
+    void transacao(F passo)
+    {
+        QSqlDatabase banco = fBanco;
+        banco.transaction();
+        fComandos = std::make_unique<Comandos>(banco);
+        passo();
+        fComandos.reset();
+        if (!banco.commit())
+            throw std::runtime_error(banco.lastError().text().toStdString());
+    }
+
+    void gerarEnderecosBase()
+    {
+        for (int i = 0; i < kEnderecosBase; ++i) {
+            const auto& cidade = fDados.cidade();
+            const QString id = novoId();
+            fComandos->endereco({id, fDados.logradouro(), cidade.uf, cidade.nome, fDados.bairro(), fDados.cep(cidade)});
+            fEnderecosBase.push_back(id);
+        }
+    }
+
+    void gerarContato()
+    {
+        const bool empresa = fDados.chance(25);
+        const QString nome = empresa ? fDados.nomeEmpresa() : fDados.nomePessoa();
+        const QString id = novoId();
+        const QDate hoje = TRelogio::hoje();
+        const QDate data = fDados.chance(3) ? QDate()
+            : empresa ? fDados.data(QDate(1970, 1, 1), hoje.addYears(-1))
+                      : fDados.data(QDate(1945, 1, 1), hoje.addYears(-18));
+        static const char* const grupos[] = {"Clientes", "Prospects", "Fornecedores", "Parceiros", "Colaboradores"};
+        static const char* const status[] = {"Ativo", "Potencial", "Em negociação", "Inativo", "Inadimplente"};
+        static const char* const visibilidades[] = {"0", "2", "1"};
+        fComandos->pessoa({id, nome, data.isValid() ? QVariant(data) : QVariant(QMetaType::fromType<QDate>()),
+                 fDados.chance(30) ? fDados.observacaoContato() : QString(),
+                 visibilidades[fDados.porPeso({88, 8, 4})], fGrupos.value(grupos[fDados.porPeso({45, 25, 10, 10, 10})]),
+                 fTiposPessoa.value(empresa ? "Pessoa Jurídica" : "Pessoa Física"),
+                 fStatus.value(status[fDados.porPeso({50, 15, 15, 15, 5})]),
+                 TDadosBrasileiros::kDonos[fDados.numero(0, int(TDadosBrasileiros::kDonos.size()) - 1)]});
+
+        const auto& cidade = fDados.cidade();
+        gerarTelefones(id, cidade.ddd, empresa);
+        gerarWeb(id, nome, empresa);
+        gerarEnderecos(id, empresa);
+        gerarDocumentos(id, empresa);
+        gerarHistoricos(id, hoje);
+        gerarInteresses(id);
+    }
+
+    void gerarTelefones(const QString& id, int ddd, bool empresa)
+    {
+        static const char* const operadoras[] = {"Vivo", "Claro", "TIM", "Oi"};
+        auto operadora = [&] { return fOperadoras.value(operadoras[fDados.porPeso({38, 30, 24, 8})]); };
+        fComandos->telefone({novoId(), id, operadora(), fTiposTelefone.value("CELULAR"), fDados.celular(ddd),
+                   fDados.chance(80) ? "S" : "N"});
+        fComandos->telefone({novoId(), id, operadora(), fTiposTelefone.value(empresa ? "COMERCIAL" : "RESIDENCIAL"),
+                   fDados.fixo(ddd), "N"});
+        if (fDados.chance(40))
+            fComandos->telefone({novoId(), id, operadora(), fTiposTelefone.value(empresa ? "FAX" : "CELULAR"),
+                       empresa ? fDados.fixo(ddd) : fDados.celular(ddd), fDados.chance(50) ? "S" : "N"});
+    }
+
+    void gerarWeb(const QString& id, const QString& nome, bool empresa)
+    {
+        const QString marca = TDadosBrasileiros::semAcento(nome.section(' ', 0, -2)).remove('.');
+        if (empresa) {
+            fComandos->web({novoId(), id, fMidias.value("EMAIL"), "contato@" + marca + ".com.br", QString()});
+            if (fDados.chance(80))
+                fComandos->web({novoId(), id, fMidias.value("SITE"), "www." + marca + ".com.br", QString()});
+            if (fDados.chance(40))
+                fComandos->web({novoId(), id, fMidias.value("INSTAGRAM"), "instagram.com/" + marca, QString()});
+            return;
+        }
+        fComandos->web({novoId(), id, fMidias.value("EMAIL"), fDados.emailPessoal(nome),
+              fDados.chance(20) ? "pessoal" : QString()});
+        if (fDados.chance(35)) {
+            const bool profissional = fDados.chance(50);
+            fComandos->web({novoId(), id, fMidias.value(profissional ? "LINKEDIN" : "INSTAGRAM"),
+                  (profissional ? "linkedin.com/in/" : "instagram.com/")
+                      + TDadosBrasileiros::semAcento(nome).replace('.', profissional ? '-' : '_'),
+                  QString()});
+        }
+    }
+
+    void gerarEnderecos(const QString& id, bool empresa)
+    {
+        auto base = [&] { return fEnderecosBase[fDados.numero(0, int(fEnderecosBase.size()) - 1)]; };
+        fComandos->enderecoPessoa({novoId(), base(), id, fTiposEndereco.value(empresa ? "Comercial" : "Residencial"),
+                         QString::number(fDados.numero(1, 3999)), "S"});
+        if (fDados.chance(25))
+            fComandos->enderecoPessoa({novoId(), base(), id, fTiposEndereco.value(empresa ? "Cobrança" : "Comercial"),
+                             QString::number(fDados.numero(1, 3999)), "N"});
+    }
+
+    void gerarDocumentos(const QString& id, bool empresa)
+    {
+        fComandos->documento({novoId(), id, fTiposDocumento.value(empresa ? "CNPJ" : "CPF"),
+                    empresa ? fDados.cnpj() : fDados.cpf()});
+        if (fDados.chance(40))
+            fComandos->documento({novoId(), id, fTiposDocumento.value(empresa ? "Inscrição Estadual" : "RG"),
+                        empresa ? QString::number(fDados.numero(100000000, 999999999)) : fDados.rg()});
+    }
+
+    void gerarHistoricos(const QString& id, const QDate& hoje)
+    {
+        for (int i = fDados.numero(1, 3); i > 0; --i)
+            fComandos->historico({novoId(), id, fTiposHistorico[fDados.numero(0, int(fTiposHistorico.size()) - 1)],
+                        fDados.data(hoje.addYears(-2), hoje), TDadosBrasileiros::rtf(fDados.anotacaoHistorico())});
+    }
+
+    void gerarInteresses(const QString& id)
+    {
+        const int primeiro = fDados.numero(0, int(fProdutos.size()) - 1);
+        const int quantos = fDados.porPeso({30, 50, 20});
+        for (int i = 0; i < quantos; ++i)
+            fComandos->interesse({fProdutos[(primeiro + i) % fProdutos.size()], id});
+    }
+
+    QSqlDatabase fBanco;
+    TDadosBrasileiros fDados;
+    const quint64 fPrefixo;
+    quint64 fContador = 0;
+    const QHash<QString, QString> fGrupos, fStatus, fTiposPessoa, fOperadoras, fTiposTelefone, fMidias,
+        fTiposEndereco, fTiposDocumento;
+    const QStringList fTiposHistorico, fProdutos;
+    std::vector<QString> fEnderecosBase;
+    std::unique_ptr<Comandos> fComandos;
+};
+
+// Estatísticas dos índices como um backup e restauração deixariam: a base
+// entregue foi criada vazia e o otimizador escolheria os planos às cegas.
+void atualizarEstatisticas(const QSqlDatabase& banco)
+{
+    QSqlQuery lista(banco);
+    lista.exec("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    QStringList indices;
+    while (lista.next())
+        indices << lista.value(0).toString();
+    QSqlQuery comando(banco);
+    for (const QString& indice : indices)
+        if (!comando.exec("SET STATISTICS INDEX " + indice))
+            throw std::runtime_error(comando.lastError().text().toStdString());
+}
+
+// Gravação forçada (cada página direto no disco) é o padrão da base entregue e
+// deixa a carga cinco vezes mais lenta; durante a carga ela fica desligada e
+// volta ao fim. Sem o gfix a carga só demora mais.
+bool definirGravacaoForcada(const QString& base, bool ligada)
+{
+    QProcess gfix;
+    gfix.start("gfix", {"-user", "SYSDBA", "-password", TDataModuleGeral::kSenhaAdministrador, "-write",
+                        ligada ? "sync" : "async", base});
+    return gfix.waitForFinished(60000) && gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0;
+}
+
+// Põe o arquivo pronto no destino sem nunca trocar um que tenha aparecido.
+bool colocarNoDestino(const QString& pronto, const QString& destino, QString& motivo)
+{
+    if (::link(QFile::encodeName(pronto).constData(), QFile::encodeName(destino).constData()) != 0) {
+        motivo = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    QFile::remove(pronto);
+    return true;
+}
+
+int falhar(const QString& mensagem)
+{
+    erro() << mensagem << Qt::endl;
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList argumentos = app.arguments().mid(1);
+    if (argumentos.isEmpty() || argumentos.size() > 2)
+        return falhar("Uso: gerar_base ARQUIVO.FDB [QUANTIDADE_DE_CONTATOS]\n"
+                      "Cria ARQUIVO.FDB, uma cópia da base entregue com contatos fictícios (50000 se a "
+                      "quantidade faltar).");
+    bool ok = true;
+    const int contatos = argumentos.size() == 2 ? argumentos[1].toInt(&ok) : kContatosPadrao;
+    if (!ok || contatos < 1 || contatos > kContatosMaximo)
+        return falhar(QString("Quantidade de contatos inválida: \"%1\". Informe um número de 1 a %2.")
+                          .arg(argumentos.value(1))
+                          .arg(kContatosMaximo));
+    const QString destino = QFileInfo(argumentos[0]).absoluteFilePath();
+    if (QFileInfo::exists(destino))
+        return falhar("O arquivo " + destino + " já existe e não será alterado. Informe um nome novo.");
+    if (!QFileInfo(QFileInfo(destino).absolutePath()).isDir())
+        return falhar("A pasta de " + destino + " não existe.");
+
+    TPastaMotor motor(app.applicationDirPath() + "/..", QFileInfo(destino).absolutePath());
+    if (!motor.valida())
+        return falhar(motor.erro());
+    if (!QFile::copy(motor.baseEntregue(), motor.base()))
+        return falhar("Não foi possível copiar a base entregue " + motor.baseEntregue() + ".");
+    QFile(motor.base()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!definirGravacaoForcada(motor.base(), false))
+        erro() << "Aviso: gfix não disponível; a carga segue com gravação forçada (mais lenta)." << Qt::endl;
+
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+        TDataModuleGeral dataModule(motor.pasta());
+        QString motivo;
+        if (!dataModule.DataModuleCreate(&motivo))
+            return falhar("A cópia da base não abriu: " + motivo);
+        // O módulo de dados tem a única conexão do processo; a carga usa os
+        // comandos preparados dela dentro de transações.
+        const QSqlDatabase banco = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
+        GeradorBase(banco, 20250315).gerar(contatos);
+        atualizarEstatisticas(banco);
+    } catch (const std::exception& e) {
+        return falhar(QString("A geração falhou; nada foi criado em %1.\n%2").arg(destino, QString::fromUtf8(e.what())));
+    }
+
+    definirGravacaoForcada(motor.base(), true);
+    QString motivo;
+    if (!colocarNoDestino(motor.base(), destino, motivo))
+        return falhar("A base não foi colocada em " + destino + ": " + motivo);
+    saida() << QString("Base gerada: %1\n%2 contatos, %3 linhas gravadas em %4 s.")
+                   .arg(destino)
+                   .arg(contatos)
+                   .arg(Insercao::linhas())
+                   .arg(relogio.elapsed() / 1000.0, 0, 'f', 1)
+            << Qt::endl;
+    return 0;
+}
