@@ -37,8 +37,15 @@ CONF
   echo "Servidor Firebird de teste em 127.0.0.1:$FB_PORTA_TESTE (pid $FB_TESTE_PID)"
 }
 
+# Chamada na saída do test.sh: não pode trocar o resultado do CTest (o servidor morto
+# por sinal faz o wait devolver 143).
 parar_firebird_teste() {
-  [ -n "${FB_TESTE_PID:-}" ] && kill "$FB_TESTE_PID" 2>/dev/null && wait "$FB_TESTE_PID" 2>/dev/null
-  [ -n "${FB_TESTE_DIR:-}" ] && rm -rf "$FB_TESTE_DIR"
+  if [ -n "${FB_TESTE_PID:-}" ]; then
+    kill "$FB_TESTE_PID" 2>/dev/null || true
+    wait "$FB_TESTE_PID" 2>/dev/null || true
+  fi
+  if [ -n "${FB_TESTE_DIR:-}" ]; then
+    rm -rf "$FB_TESTE_DIR" || true
+  fi
   return 0
 }

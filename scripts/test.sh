@@ -13,5 +13,6 @@ trap parar_firebird_teste EXIT
 set +e
 ctest --test-dir "$raiz/build" --output-on-failure -j2
 status=$?
-set -e
+parar_firebird_teste
+trap - EXIT
 exit $status
