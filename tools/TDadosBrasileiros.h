@@ -55,16 +55,23 @@ public:
 
     QString nomePessoa()
     {
-        const QString nome = chance(50) ? um(kNomesFemininos) : um(kNomesMasculinos);
-        QString completo = nome + ' ' + um(kSobrenomes);
-        if (chance(60))
+        const auto& nomes = chance(50) ? kNomesFemininos : kNomesMasculinos;
+        QString completo = um(nomes);
+        if (chance(25))
+            completo += ' ' + QString(um(nomes));
+        completo += ' ' + QString(um(kSobrenomes));
+        if (chance(85))
             completo += ' ' + QString(um(kSobrenomes));
         return completo;
     }
 
     QString nomeEmpresa()
     {
-        QString nome = QString(um(kRamos)) + ' ' + (chance(35) ? um(kSobrenomes) : um(kFantasias));
+        const int origem = porPeso({40, 35, 25});
+        QString nome = QString(um(kRamos)) + ' '
+            + (origem == 0 ? um(kFantasias) : origem == 1 ? um(kSobrenomes) : cidade().nome);
+        if (chance(45))
+            nome += ' ' + QString(um(kComplementos));
         return nome + ' ' + um(kNaturezas);
     }
 
@@ -191,6 +198,9 @@ private:
         "Aliança", "Progresso", "Ipê Amarelo", "Jequitibá", "Primavera", "Vale Verde", "Atlântico", "Cruzeiro do Sul",
         "Planalto", "Pioneira", "Dois Irmãos", "Real", "Bom Jesus", "Santa Clara", "Sol Nascente", "Serra Azul"};
     static constexpr std::array<const char*, 5> kNaturezas{"Ltda", "ME", "S.A.", "EIRELI", "EPP"};
+    static constexpr std::array<const char*, 10> kComplementos{"& Filhos", "Express", "do Brasil", "Comércio",
+                                                               "Serviços", "e Cia", "Center", "Prime",
+                                                               "Soluções", "Atacado"};
     static constexpr std::array<const char*, 8> kDominios{"gmail.com", "hotmail.com", "outlook.com", "yahoo.com.br",
                                                           "uol.com.br", "bol.com.br", "terra.com.br", "icloud.com"};
     static constexpr std::array<Cidade, 25> kCidades{{

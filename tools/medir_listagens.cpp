@@ -47,14 +47,22 @@ QTextStream& erro()
     return s;
 }
 
+double msDe(const std::function<void()>& passo)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    passo();
+    return relogio.nsecsElapsed() / 1e6;
+}
+
+// Antes de cada medida a fila de eventos se esvazia (a pintura do resultado
+// anterior), para que uma medida não pague o que a outra deixou.
 double medianaMs(const std::function<void()>& passo, int repeticoes)
 {
     std::vector<double> tempos;
     for (int i = 0; i < repeticoes; ++i) {
-        QElapsedTimer relogio;
-        relogio.start();
-        passo();
-        tempos.push_back(relogio.nsecsElapsed() / 1e6);
+        QCoreApplication::processEvents();
+        tempos.push_back(msDe(passo));
     }
     std::sort(tempos.begin(), tempos.end());
     return tempos[tempos.size() / 2];
@@ -173,10 +181,13 @@ int main(int argc, char** argv)
                        .arg(msListagem, 0, 'f', 1)
                        .arg(msListagem / msComando, 0, 'f', 2)
                 << Qt::endl;
-        erro() << QString("  mode=%1: %2 linhas da junção, %3 linhas na grade")
+        // A última listagem ainda não foi pintada: quanto custa mostrá-la.
+        const double msPintura = msDe([] { QCoreApplication::processEvents(); });
+        erro() << QString("  mode=%1: %2 linhas da junção, %3 linhas na grade, pintura %4 ms")
                       .arg(forma.modo)
                       .arg(linhas)
                       .arg(frame.StringGrid1->rowCount())
+                      .arg(msPintura, 0, 'f', 1)
                << Qt::endl;
     }
     return 0;

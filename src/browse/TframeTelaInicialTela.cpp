@@ -52,10 +52,9 @@ QPushButton* criarBotaoNovo(const char* nome, QWidget* pai)
     auto* botao = criar<QPushButton>(nome, pai);
     botao->setText("+");
     botao->setToolTip("Novo contato");
-    botao->setFixedWidth(34);
+    botao->setFixedWidth(32);
     QFont fonte = botao->font();
     fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
     botao->setFont(fonte);
     return botao;
 }
