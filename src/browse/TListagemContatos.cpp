@@ -26,13 +26,29 @@ TListagemContatos::TListagemContatos(TGradeHtml& grade, int forma)
 {
 }
 
+// Numa passada só: equivale a trocar "&" primeiro e depois "<", ">" e aspas.
 QString TListagemContatos::escapar(const QString& texto)
 {
-    QString resultado = texto;
-    resultado.replace('&', QLatin1String("&amp;"));
-    resultado.replace('<', QLatin1String("&lt;"));
-    resultado.replace('>', QLatin1String("&gt;"));
-    resultado.replace('"', QLatin1String("&quot;"));
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (const QChar c : texto) {
+        switch (c.unicode()) {
+        case '&':
+            resultado += QLatin1String("&amp;");
+            break;
+        case '<':
+            resultado += QLatin1String("&lt;");
+            break;
+        case '>':
+            resultado += QLatin1String("&gt;");
+            break;
+        case '"':
+            resultado += QLatin1String("&quot;");
+            break;
+        default:
+            resultado += c;
+        }
+    }
     return resultado;
 }
 
