@@ -5,7 +5,7 @@
 // offscreen. Imprime uma linha por forma:
 //   mode=N statement_ms=X listing_ms=Y ratio=R
 // Cada número é a mediana das repetições (5 se faltar), depois de uma rodada de
-// aquecimento. A base é aberta pelo motor embarcado, como o programa a abriria;
+// aquecimento; comando e listagem se alternam a cada repetição. A base é aberta pelo motor embarcado, como o programa a abriria;
 // as configurações do usuário vão para uma pasta temporária.
 #include "TDadosBrasileiros.h"
 #include "TPastaMotor.h"
@@ -55,15 +55,8 @@ double msDe(const std::function<void()>& passo)
     return relogio.nsecsElapsed() / 1e6;
 }
 
-// Antes de cada medida a fila de eventos se esvazia (a pintura do resultado
-// anterior), para que uma medida não pague o que a outra deixou.
-double medianaMs(const std::function<void()>& passo, int repeticoes)
+double mediana(std::vector<double> tempos)
 {
-    std::vector<double> tempos;
-    for (int i = 0; i < repeticoes; ++i) {
-        QCoreApplication::processEvents();
-        tempos.push_back(msDe(passo));
-    }
     std::sort(tempos.begin(), tempos.end());
     return tempos[tempos.size() / 2];
 }
@@ -173,8 +166,19 @@ int main(int argc, char** argv)
         };
         comando();
         forma.listar();
-        const double msComando = medianaMs(comando, repeticoes);
-        const double msListagem = medianaMs(forma.listar, repeticoes);
+        // Comando e listagem se alternam, para que a carga da máquina pese igual
+        // nos dois; antes de cada medida a fila de eventos se esvazia (a pintura
+        // do resultado anterior), para que uma medida não pague a outra.
+        std::vector<double> temposComando;
+        std::vector<double> temposListagem;
+        for (int i = 0; i < repeticoes; ++i) {
+            QCoreApplication::processEvents();
+            temposComando.push_back(msDe(comando));
+            QCoreApplication::processEvents();
+            temposListagem.push_back(msDe(forma.listar));
+        }
+        const double msComando = mediana(temposComando);
+        const double msListagem = mediana(temposListagem);
         saida() << QString("mode=%1 statement_ms=%2 listing_ms=%3 ratio=%4")
                        .arg(forma.modo)
                        .arg(msComando, 0, 'f', 1)
