@@ -63,8 +63,8 @@ TframeTelaInicial::TframeTelaInicial(TUsuario* usuario, QWidget* parent)
 
 TframeTelaInicial::~TframeTelaInicial()
 {
-    const char* painel = pnl00->isHidden() ? (pnl01->isHidden() ? "pnl02" : "pnl01") : "pnl00";
-    TUtils::SetIniValue(arquivoDoQuadro(), "pnlMostrando", "pnlMostrando", painel);
+    const char* const paineis[] = {"pnl00", "pnl01", "pnl02"};
+    TUtils::SetIniValue(arquivoDoQuadro(), "pnlMostrando", "pnlMostrando", paineis[painelVisivel()]);
     if (DataModuleGeral)
         DataModuleGeral->qryConsulta.fechar();
 }
