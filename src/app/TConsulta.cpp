@@ -145,6 +145,8 @@ void TConsulta::abrir()
         throw EBancoDados(erro + "\n" + fSql);
     }
     fAberta = true;
+    fRegistro = fQuery->record();
+    fIndices.clear();
     fEof = !fQuery->next();
 }
 
@@ -165,7 +167,10 @@ QVariant TConsulta::campo(const QString& nome) const
 {
     if (!fAberta || fEof)
         throw EBancoDados(QStringLiteral("Consulta sem registro ao ler o campo %1").arg(nome));
-    const int i = fQuery->record().indexOf(nome);
+    auto achado = fIndices.constFind(nome);
+    if (achado == fIndices.constEnd())
+        achado = fIndices.insert(nome, fRegistro.indexOf(nome));
+    const int i = *achado;
     if (i < 0)
         throw EBancoDados(QStringLiteral("Campo inexistente: %1\n%2").arg(nome, fSql));
     return fQuery->value(i);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -60,6 +61,8 @@ private:
     QStringList fParametros;  // na ordem em que aparecem, em maiúsculas
     QHash<QString, QVariant> fValores;
     std::unique_ptr<QSqlQuery> fQuery;
+    QSqlRecord fRegistro;  // colunas do resultado aberto: montar a cada leitura custa caro
+    mutable QHash<QString, int> fIndices;
     bool fAberta = false;
     bool fEof = true;
 };
