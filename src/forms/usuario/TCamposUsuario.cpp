@@ -8,6 +8,7 @@
 #include "util/TUtils.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -109,4 +110,16 @@ void TCamposUsuario::btnNovoPerfilClick()
     TfrCadastroPerfil perfis(fTela);
     if (perfis.exec() == QDialog::Accepted)
         carregarPerfis();
+}
+
+QFormLayout* TCamposUsuario::montarFormulario() const
+{
+    auto* campos = new QFormLayout;
+    campos->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    campos->addRow("Login", edtLogin);
+    campos->addRow("Nome", edtNome);
+    campos->addRow("E-mail", edtEmail);
+    campos->addRow("Senha", edtSenha);
+    campos->addRow("Confirma Senha", edtConfirmaSenha);
+    return campos;
 }

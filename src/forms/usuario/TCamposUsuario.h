@@ -6,6 +6,7 @@
 #include "model/TTipoPerfil.h"
 
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -24,6 +25,9 @@ public:
     using LoginEmUso = std::function<bool(const QString& login)>;
 
     explicit TCamposUsuario(QWidget* tela);
+
+    // Login, nome, e-mail, senha e confirmação, nessa ordem, num formulário novo.
+    QFormLayout* montarFormulario() const;
 
     QComboBox* const cmbbxTipoPerfil;
     QPushButton* const btnNovoPerfil;

@@ -59,13 +59,7 @@ void TfrCadastroUsuario::montarTela()
     perfil->addWidget(fCampos->cmbbxTipoPerfil, 1);
     perfil->addWidget(fCampos->btnNovoPerfil);
 
-    auto* campos = new QFormLayout;
-    campos->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    campos->addRow("Login", fCampos->edtLogin);
-    campos->addRow("Nome", fCampos->edtNome);
-    campos->addRow("E-mail", fCampos->edtEmail);
-    campos->addRow("Senha", fCampos->edtSenha);
-    campos->addRow("Confirma Senha", fCampos->edtConfirmaSenha);
+    QFormLayout* campos = fCampos->montarFormulario();
     fCampos->edtNome->setMinimumWidth(300);
 
     auto* rodape = new QHBoxLayout;
