@@ -1,5 +1,6 @@
 #pragma once
 #include "TBaseTeste.h"
+#include "TModal.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
@@ -83,33 +84,6 @@ inline QStringList linhas(TBaseTeste& base, const QString& sql)
 inline void esquecerConfiguracoes()
 {
     QDir(TUtils::AppDataPathRaiz()).removeRecursively();
-}
-
-template <class T>
-T* campo(const QObject* tela, const char* nome)
-{
-    T* w = tela->findChild<T*>(nome);
-    if (!w)
-        qFatal("controle %s ausente em %s", nome, qPrintable(tela->objectName()));
-    return w;
-}
-
-// Quando a tela modal de nome objectName abrir, roda acao sobre ela; se a ação não a
-// fechou (uma conferência falhou), fecha-a cancelando, para o teste seguir.
-inline void aoAbrir(const QString& objectName, std::function<void(QDialog*)> acao, int tentativas = 300)
-{
-    QTimer::singleShot(tentativas == 300 ? 0 : 10, [=] {
-        auto* tela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (tela && tela->objectName() == objectName && tela->isVisible()) {
-            acao(tela);
-            if (tela->isVisible())
-                tela->reject();
-            return;
-        }
-        if (tentativas == 0)
-            qFatal("a tela %s não abriu", qPrintable(objectName));
-        aoAbrir(objectName, acao, tentativas - 1);
-    });
 }
 
 // Escolhe numa caixa o item de texto dado, como o usuário.

@@ -1,5 +1,6 @@
 #pragma once
 #include "TBaseTeste.h"
+#include "TModal.h"
 #include "util/TDialogos.h"
 
 #include <QApplication>
@@ -32,33 +33,6 @@ inline void novaConta(TBaseTeste& base, const QString& id, const QString& login,
     base.executar(QString("INSERT INTO USUARIOS(ID_USUARIO, NOME, LOGIN, EMAIL, ID_PERFIL, SENHA, BLOQUEADO, ESTILO) "
                           "VALUES('%1', 'Nome de %2', '%2', '%2@empresa.com.br', '%3', '%4', '%5', '%6')")
                       .arg(id, login, idPerfil, senha, bloqueado, estilo));
-}
-
-template <class T>
-T* campo(const QObject* tela, const char* nome)
-{
-    T* w = tela->findChild<T*>(nome);
-    if (!w)
-        qFatal("controle %s ausente em %s", nome, qPrintable(tela->objectName()));
-    return w;
-}
-
-// Quando a tela modal de nome objectName estiver aberta, roda acao sobre ela; se a
-// ação não a fechou (uma conferência falhou no meio), fecha-a para o teste seguir.
-inline void aoAbrir(const QString& objectName, std::function<void(QDialog*)> acao, int tentativas = 200)
-{
-    QTimer::singleShot(tentativas == 200 ? 0 : 10, [=] {
-        auto* tela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (tela && tela->objectName() == objectName && tela->isVisible()) {
-            acao(tela);
-            if (tela->isVisible())
-                tela->reject();
-            return;
-        }
-        if (tentativas == 0)
-            qFatal("a tela %s não abriu", qPrintable(objectName));
-        aoAbrir(objectName, acao, tentativas - 1);
-    });
 }
 
 // Preenche um campo: edits recebem o texto; listas escolhem a entrada com o texto
