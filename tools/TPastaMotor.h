@@ -1,5 +1,7 @@
 #pragma once
 // Apoio dos programas auxiliares (só incluído por tools/*.cpp).
+#include "app/TFB.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,12 +28,7 @@ public:
             fErro = "Motor embarcado não encontrado em " + fOrigem + " (compile o projeto antes).";
             return;
         }
-        QDir().mkpath(pasta() + "DataBase");
-        for (const char* item : {"plugins", "intl", "firebird.msg", "plugins.conf"})
-            QFile::link(QFileInfo(fOrigem + item).canonicalFilePath(), pasta() + item);
-        // O programa reescreve a raiz no firebird.conf: cada pasta tem o seu.
-        QFile::copy(fOrigem + "firebird.conf", pasta() + "firebird.conf");
-        QFile(pasta() + "firebird.conf").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TFB::montarMotor(fOrigem, pasta());
     }
 
     bool valida() const { return fErro.isEmpty(); }

@@ -1,7 +1,9 @@
 #include "app/TFB.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -34,4 +36,15 @@ void TFB::setFBEnbarcado(const QString& pastaPrograma)
         saida.write(linhas.join(crlf ? QStringLiteral("\r\n") : QStringLiteral("\n")).toUtf8());
         saida.commit();
     }
+}
+
+void TFB::montarMotor(const QString& origem, const QString& destino)
+{
+    const QString de = QDir(origem).absolutePath() + '/';
+    const QString para = QDir(destino).absolutePath() + '/';
+    QDir().mkpath(para + "DataBase");
+    for (const char* item : {"plugins", "intl", "firebird.msg", "plugins.conf"})
+        QFile::link(QFileInfo(de + item).canonicalFilePath(), para + item);
+    QFile::copy(de + "firebird.conf", para + "firebird.conf");
+    QFile(para + "firebird.conf").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

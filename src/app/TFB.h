@@ -7,4 +7,7 @@ class TFB {
 public:
     static void setFBEnbarcado();
     static void setFBEnbarcado(const QString& pastaPrograma);
+    // Monta em destino o motor embarcado da pasta origem (plugins, intl, mensagens por
+    // ligação; firebird.conf copiado, porque cada pasta reescreve a sua raiz).
+    static void montarMotor(const QString& origem, const QString& destino);
 };

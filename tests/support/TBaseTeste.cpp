@@ -1,5 +1,7 @@
 #include "TBaseTeste.h"
 
+#include "app/TFB.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,12 +22,7 @@ QString TBaseTeste::baseEntregue()
 
 void TBaseTeste::montarMotor(const QString& pasta)
 {
-    const QString origem = pastaBuild();
-    QDir().mkpath(pasta + "/DataBase");
-    for (const char* item : {"plugins", "intl", "firebird.msg", "plugins.conf"})
-        QFile::link(QFileInfo(origem + item).canonicalFilePath(), pasta + '/' + item);
-    QFile::copy(origem + "firebird.conf", pasta + "/firebird.conf");
-    QFile(pasta + "/firebird.conf").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    TFB::montarMotor(pastaBuild(), pasta);
 }
 
 void isolarPastasDoUsuario()
