@@ -18,6 +18,15 @@ public:
     }
     int count() const { return int(fItens.size()); }
     T* get(int i) const { return fItens.at(size_t(i)).get(); }
+    // Tira o item da memória sem recarregar (o que ainda não foi gravado fica), e a
+    // entrada de exibição que apontava para ele.
+    void remover(int i)
+    {
+        const int entrada = fStrings.indexOfObject(get(i));
+        if (entrada >= 0)
+            fStrings.removeAt(entrada);
+        fItens.erase(fItens.begin() + i);
+    }
     void clear()
     {
         fStrings.clear();

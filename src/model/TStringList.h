@@ -11,6 +11,7 @@ class TStringList {
 public:
     void add(const QString& texto, TTipoBase* objeto) { fEntradas.append({texto, objeto}); }
     void clear() { fEntradas.clear(); }
+    void removeAt(int i) { fEntradas.removeAt(i); }
     int count() const { return int(fEntradas.size()); }
     QString texto(int i) const { return fEntradas.at(i).texto; }
     TTipoBase* objeto(int i) const { return fEntradas.at(i).objeto; }

@@ -1,5 +1,4 @@
 #pragma once
-#include "forms/pessoa/TListaEditavel.h"
 #include "forms/pessoa/TframeDetalhes.h"
 
 #include <QDialog>
@@ -18,8 +17,8 @@ public:
         FormCreate();
     }
 
-    TListaEditavel<TListaT>& lista() { return fLista; }
-    const TListaEditavel<TListaT>& lista() const { return fLista; }
+    TListaT& lista() { return fLista; }
+    const TListaT& lista() const { return fLista; }
 
 protected:
     TStringList& listaDoBanco() override { return fLista.strings(); }
@@ -61,5 +60,5 @@ protected:
     }
 
 private:
-    TListaEditavel<TListaT> fLista;
+    TListaT fLista;
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include "forms/pessoa/TListaEditavel.h"
 #include "forms/pessoa/TframeDetalhes.h"
 #include "model/TTipoServicoProdutoPessoa.h"
 
@@ -10,7 +9,7 @@ class TframeServicoProdutoPessoa : public TframeDetalhes {
 public:
     TframeServicoProdutoPessoa(const QString& pidPessoa, const TUsuario& usuario, QWidget* parent = nullptr);
 
-    TListaEditavel<TListaTipoServicoProdutoPessoa>& lista() { return ListaProdutosServiosPessoa; }
+    TListaTipoServicoProdutoPessoa& lista() { return ListaProdutosServiosPessoa; }
 
 protected:
     TStringList& listaDoBanco() override { return ListaProdutosServiosPessoa.strings(); }
@@ -25,5 +24,5 @@ private:
     // true quando uma linha já mostra o nome, sem distinguir maiúsculas.
     bool jaMarcado(const QString& nome) const;
 
-    TListaEditavel<TListaTipoServicoProdutoPessoa> ListaProdutosServiosPessoa;
+    TListaTipoServicoProdutoPessoa ListaProdutosServiosPessoa;
 };
