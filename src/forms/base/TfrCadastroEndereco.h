@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/base/TTipoOperacao.h"
+#include "model/TTipoOperacao.h"
 #include "model/TEndereco.h"
 
 #include <QDialog>
