@@ -1,53 +1,12 @@
 #include "browse/TGradeHtmlModelo.h"
 
-#include <QRegularExpression>
-#include <QTextBlock>
-#include <QTextCursor>
+#include "browse/TDocumentoCelula.h"
+
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Os textos das telas usam <font size="12"> em pontos; no HTML do Qt o mesmo
-// atributo é a escala de 1 a 7, e 12 viraria letra gigante.
-QString htmlParaQt(const QString& html)
-{
-    if (!html.contains(QLatin1String("size"), Qt::CaseInsensitive))
-        return html;
-    static const QRegularExpression tagFont(QStringLiteral("<font\\b[^>]*>"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tamanho(QStringLiteral("\\bsize\\s*=\\s*[\"']?(\\d+)[\"']?"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QString resultado;
-    qsizetype inicio = 0;
-    auto tags = tagFont.globalMatch(html);
-    while (tags.hasNext()) {
-        const auto tag = tags.next();
-        QString texto = tag.captured();
-        texto.replace(tamanho, QStringLiteral("style=\"font-size:\\1pt\""));
-        resultado += html.mid(inicio, tag.capturedStart() - inicio) + texto;
-        inicio = tag.capturedEnd();
-    }
-    return resultado + html.mid(inicio);
-}
-
-// <p> e <ul> trazem 12 pixels de margem; nas bordas do documento o Qt já as
-// ignora, e entre blocos elas só afastariam as linhas. Mais barato que uma
-// folha de estilo padrão, que seria analisada a cada documento.
-void tirarMargensInternas(QTextDocument& doc)
-{
-    for (QTextBlock bloco = doc.begin(); bloco.isValid(); bloco = bloco.next()) {
-        QTextBlockFormat formato = bloco.blockFormat();
-        const bool topoConta = formato.topMargin() != 0 && bloco != doc.begin();
-        const bool baseConta = formato.bottomMargin() != 0 && bloco.next().isValid();
-        if (!topoConta && !baseConta)
-            continue;
-        formato.setTopMargin(0);
-        formato.setBottomMargin(0);
-        QTextCursor(bloco).setBlockFormat(formato);
-    }
-}
 
 bool semMarcacao(const QString& html)
 {
@@ -176,6 +135,7 @@ void TGradeHtmlModelo::setAlinhamentoColuna(int coluna, Qt::Alignment alinhament
 void TGradeHtmlModelo::setFonte(const QFont& fonte)
 {
     fFonte = fonte;
+    fAlturas.setFonte(fonte);
     esquecerDocumentos();
 }
 
@@ -323,6 +283,8 @@ int TGradeHtmlModelo::alturaTexto(int linha, int coluna, int largura) const
 {
     if (!valida(linha, coluna))
         return 0;
+    if (const auto rapida = fAlturas.altura(fLinhas[linha].celulas[coluna].html, largura))
+        return *rapida;
     return static_cast<int>(std::ceil(documento(linha, coluna, largura, true)->size().height()));
 }
 
@@ -410,16 +372,7 @@ QTextDocument* TGradeHtmlModelo::documento(int linha, int coluna, int largura, b
     const Celula& celula = fLinhas[linha].celulas[coluna];
     QTextDocument* doc = fDocumentos.object(celula.versao);
     if (!doc) {
-        doc = new QTextDocument;
-        doc->setUndoRedoEnabled(false);
-        doc->setDocumentMargin(2);
-        doc->setIndentWidth(16);
-        doc->setDefaultFont(fFonte);
-        QTextOption opcao = doc->defaultTextOption();
-        opcao.setAlignment(fAlinhamentos[coluna]);
-        doc->setDefaultTextOption(opcao);
-        doc->setHtml(htmlParaQt(celula.html));
-        tirarMargensInternas(*doc);
+        doc = TDocumentoCelula::novo(celula.html, fFonte, fAlinhamentos[coluna]).release();
         fDocumentos.insert(celula.versao, doc);
     }
     const auto modo = quebrar ? QTextOption::WordWrap : QTextOption::NoWrap;

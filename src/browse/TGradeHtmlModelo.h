@@ -1,4 +1,6 @@
 #pragma once
+#include "browse/TAlturaHtml.h"
+
 #include <QAbstractTableModel>
 #include <QCache>
 #include <QColor>
@@ -105,4 +107,5 @@ private:
     quint64 fUltimaVersao = 0;
     quint64 fUltimaOrdem = 0;
     mutable QCache<quint64, QTextDocument> fDocumentos;
+    mutable TAlturaHtml fAlturas;
 };
