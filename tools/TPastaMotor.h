@@ -14,7 +14,7 @@
 // esta pasta ele abre qualquer arquivo do mesmo jeito que o programa abriria.
 class TPastaMotor {
 public:
-    // pastaPrograma: onde estão o motor e a base entregue (a pasta do build).
+    // pastaPrograma: onde está o motor embarcado (a pasta do build).
     // ondeCriar: pasta em que a pasta temporária é criada.
     TPastaMotor(const QString& pastaPrograma, const QString& ondeCriar)
         : fOrigem(QDir(pastaPrograma).absolutePath() + '/'),
@@ -35,7 +35,8 @@ public:
     QString erro() const { return fErro; }
     QString pasta() const { return fTemporaria.path() + '/'; }
     QString base() const { return pasta() + "DataBase/DB.FDB"; }
-    QString baseEntregue() const { return fOrigem + "DataBase/DB.FDB"; }
+    // A base como é entregue, sem os dados de quem já usou o programa do build.
+    static QString baseEntregue() { return QStringLiteral(TRAMELO_BASE_MODELO); }
 
 private:
     QString fOrigem;
