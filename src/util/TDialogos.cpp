@@ -54,6 +54,22 @@ QString textoRoteirizado()
 {
     return roteiro().textos.isEmpty() ? QString() : roteiro().textos.dequeue();
 }
+
+bool lerTexto(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai, QLineEdit::EchoMode eco)
+{
+    if (roteiro().ligado) {
+        registrar(eco == QLineEdit::Password ? "senha" : "entrada", titulo, rotulo);
+        if (roteiro().textos.isEmpty())
+            return false;
+        valor = roteiro().textos.dequeue();
+        return true;
+    }
+    bool ok = false;
+    const QString lido = QInputDialog::getText(pai, titulo, rotulo, eco, valor, &ok);
+    if (ok)
+        valor = lido;
+    return ok;
+}
 }
 
 void TDialogos::mensagem(const QString& texto, QWidget* pai)
@@ -81,18 +97,12 @@ TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto
 
 bool TDialogos::entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai)
 {
-    if (roteiro().ligado) {
-        registrar("entrada", titulo, rotulo);
-        if (roteiro().textos.isEmpty())
-            return false;
-        valor = roteiro().textos.dequeue();
-        return true;
-    }
-    bool ok = false;
-    const QString lido = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, valor, &ok);
-    if (ok)
-        valor = lido;
-    return ok;
+    return lerTexto(titulo, rotulo, valor, pai, QLineEdit::Normal);
+}
+
+bool TDialogos::entradaSenha(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai)
+{
+    return lerTexto(titulo, rotulo, valor, pai, QLineEdit::Password);
 }
 
 QString TDialogos::abrirArquivo(const QString& titulo, const QString& filtro, QWidget* pai)

@@ -17,7 +17,7 @@ public:
     using Botao = QMessageBox::StandardButton;
 
     struct Registro {
-        QString tipo;    // "mensagem", "pergunta", "entrada", "abrir", "salvar", "cor", "fonte"
+        QString tipo;    // "mensagem", "pergunta", "entrada", "senha", "abrir", "salvar", "cor", "fonte"
         QString titulo;
         QString texto;
         Botoes botoes;
@@ -31,6 +31,8 @@ public:
                           QMessageBox::Icon icone = QMessageBox::Question);
     // InputQuery: false quando cancelada; valor traz o texto inicial e recebe o digitado.
     static bool entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai = nullptr);
+    // Como entrada, com o texto digitado escondido.
+    static bool entradaSenha(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai = nullptr);
     // Caminho escolhido, ou vazio quando cancelado.
     static QString abrirArquivo(const QString& titulo, const QString& filtro, QWidget* pai = nullptr);
     static QString salvarArquivo(const QString& titulo, const QString& nomeInicial, const QString& filtro,

@@ -124,7 +124,7 @@ void TfrCadastroUsuario::salvarContaNova()
 void TfrCadastroUsuario::salvarMeusDados()
 {
     QString senhaAtual;
-    if (!TDialogos::entrada("Informe sua senha atual", "Senha", senhaAtual, this))
+    if (!TDialogos::entradaSenha("Informe sua senha atual", "Senha", senhaAtual, this))
         return;
     if (senhaAtual != Usuario->Senha()) {
         TDialogos::mensagem("Senha informada não é igual a senha atual!", this);

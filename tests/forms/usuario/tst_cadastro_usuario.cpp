@@ -211,7 +211,7 @@ private slots:
         for (const QString& s : senhaAtual)
             TDialogos::proximoTexto(s);
         campo<QPushButton>(&tela, "btnSalvar")->click();
-        QCOMPARE(TDialogos::registros().first().tipo, QString("entrada"));
+        QCOMPARE(TDialogos::registros().first().tipo, QString("senha"));
         QCOMPARE(TDialogos::registros().first().titulo, QString("Informe sua senha atual"));
         QCOMPARE(TDialogos::registros().first().texto, QString("Senha"));
         QCOMPARE(TDialogos::textos().mid(1), mensagens);

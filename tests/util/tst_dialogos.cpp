@@ -1,0 +1,62 @@
+#include "TModal.h"
+#include "util/TDialogos.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
+
+// As caixas de entrada de verdade (fora do modo roteirizado): o texto digitado
+// volta, e a senha não aparece na tela.
+class TstDialogos : public QObject {
+    Q_OBJECT
+private slots:
+    void entradaDevolveODigitado_data();
+    void entradaDevolveODigitado();
+    void cancelarMantemOValor();
+};
+
+using Entrada = bool (*)(const QString&, const QString&, QString&, QWidget*);
+Q_DECLARE_METATYPE(Entrada)
+
+void TstDialogos::entradaDevolveODigitado_data()
+{
+    QTest::addColumn<Entrada>("entrada");
+    QTest::addColumn<int>("eco");
+    QTest::newRow("texto") << Entrada(&TDialogos::entrada) << int(QLineEdit::Normal);
+    QTest::newRow("senha") << Entrada(&TDialogos::entradaSenha) << int(QLineEdit::Password);
+}
+
+void TstDialogos::entradaDevolveODigitado()
+{
+    QFETCH(Entrada, entrada);
+    QFETCH(int, eco);
+    int ecoVisto = -1;
+    aoAbrirModal([&](QWidget* modal) {
+        auto* caixa = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(caixa);
+        auto* edicao = caixa->findChild<QLineEdit*>();
+        ecoVisto = edicao->echoMode();
+        QTest::keyClicks(edicao, "segredo 1");
+        caixa->accept();
+    });
+    QString valor;
+    QVERIFY(entrada("Informe sua senha atual", "Senha", valor, nullptr));
+    QCOMPARE(ecoVisto, eco);
+    QCOMPARE(valor, QString("segredo 1"));
+}
+
+void TstDialogos::cancelarMantemOValor()
+{
+    aoAbrirModal([](QWidget* modal) {
+        auto* caixa = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(caixa);
+        QTest::keyClicks(caixa->findChild<QLineEdit*>(), "outra");
+        caixa->reject();
+    });
+    QString valor = "inicial";
+    QVERIFY(!TDialogos::entradaSenha("Informe sua senha atual", "Senha", valor, nullptr));
+    QCOMPARE(valor, QString("inicial"));
+}
+
+QTEST_MAIN(TstDialogos)
+#include "tst_dialogos.moc"
