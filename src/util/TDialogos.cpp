@@ -50,6 +50,13 @@ QString comQuebras(const QString& texto)
     return QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
 }
 
+// Caixa sem dono (a de uma thread de envio, por exemplo) fica sobre a tela modal
+// aberta; sem isso ficaria atrás do login, que está sempre por cima.
+QWidget* donoDaCaixa(QWidget* pai)
+{
+    return pai ? pai : QApplication::activeModalWidget();
+}
+
 QString textoRoteirizado()
 {
     return roteiro().textos.isEmpty() ? QString() : roteiro().textos.dequeue();
@@ -79,7 +86,7 @@ void TDialogos::mensagem(const QString& texto, QWidget* pai)
         registrar("mensagem", titulo, texto, QMessageBox::Ok);
         return;
     }
-    QMessageBox::information(pai, titulo, comQuebras(texto));
+    QMessageBox::information(donoDaCaixa(pai), titulo, comQuebras(texto));
 }
 
 TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto, Botoes botoes, Botao padrao,
@@ -89,7 +96,7 @@ TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto
         registrar("pergunta", titulo, texto, botoes);
         return respostaRoteirizada(botoes, padrao);
     }
-    QMessageBox caixa(icone, titulo, comQuebras(texto), botoes, pai);
+    QMessageBox caixa(icone, titulo, comQuebras(texto), botoes, donoDaCaixa(pai));
     if (padrao != QMessageBox::NoButton)
         caixa.setDefaultButton(padrao);
     return QMessageBox::StandardButton(caixa.exec());

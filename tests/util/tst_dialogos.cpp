@@ -1,7 +1,9 @@
 #include "TModal.h"
 #include "util/TDialogos.h"
 
+#include <QDialog>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,6 +15,7 @@ private slots:
     void entradaDevolveODigitado_data();
     void entradaDevolveODigitado();
     void cancelarMantemOValor();
+    void mensagemSemDonoFicaSobreATelaModal();
 };
 
 using Entrada = bool (*)(const QString&, const QString&, QString&, QWidget*);
@@ -56,6 +59,26 @@ void TstDialogos::cancelarMantemOValor()
     QString valor = "inicial";
     QVERIFY(!TDialogos::entradaSenha("Informe sua senha atual", "Senha", valor, nullptr));
     QCOMPARE(valor, QString("inicial"));
+}
+
+// Uma mensagem vinda de fora de qualquer tela (o erro de um envio) com o login
+// aberto: a caixa pertence ao login e fica por cima dele.
+void TstDialogos::mensagemSemDonoFicaSobreATelaModal()
+{
+    QDialog login(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QWidget* donoDaCaixa = nullptr;
+    aoAbrirModal([&](QWidget* aberta) {
+        QCOMPARE(aberta, &login);
+        aoAbrirModal([&](QWidget* caixa) {
+            QVERIFY(qobject_cast<QMessageBox*>(caixa));
+            donoDaCaixa = caixa->parentWidget();
+            qobject_cast<QMessageBox*>(caixa)->accept();
+            login.reject();
+        });
+        TDialogos::mensagem("Falha no envio");
+    });
+    login.exec();
+    QCOMPARE(donoDaCaixa, &login);
 }
 
 QTEST_MAIN(TstDialogos)
