@@ -124,6 +124,22 @@ QString TGradeHtml::textoPlano(int linha, int coluna) const
     return fModelo->textoPlano(linha, coluna);
 }
 
+QList<QStringList> TGradeHtml::textosPlanos() const
+{
+    QList<QStringList> linhas;
+    QStringList cabecalhos;
+    for (int coluna = 0; coluna < columnCount(); ++coluna)
+        cabecalhos << cabecalho(coluna);
+    linhas << cabecalhos;
+    for (int linha = 0; linha < rowCount(); ++linha) {
+        QStringList textos;
+        for (int coluna = 0; coluna < columnCount(); ++coluna)
+            textos << textoPlano(linha, coluna);
+        linhas << textos;
+    }
+    return linhas;
+}
+
 void TGradeHtml::mesclar(int linha, int coluna, int extensao)
 {
     if (!fModelo->valida(linha, coluna))

@@ -63,6 +63,9 @@ public:
     // Texto sem marcação: entidades decodificadas, <br> e itens de lista viram
     // quebras de linha. É o que vai para as planilhas.
     QString textoPlano(int linha, int coluna) const;
+    // A grade inteira em texto sem marcação: a linha dos cabeçalhos e depois
+    // cada linha, como é mostrada (agrupada ou não).
+    QList<QStringList> textosPlanos() const;
     void mesclar(int linha, int coluna, int extensao);
     int extensao(int linha, int coluna) const;
     void setForma(int linha, int coluna, Forma forma, const QColor& cor);

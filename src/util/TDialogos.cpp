@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QQueue>
@@ -122,13 +123,18 @@ QString TDialogos::abrirArquivo(const QString& titulo, const QString& filtro, QW
 }
 
 QString TDialogos::salvarArquivo(const QString& titulo, const QString& nomeInicial, const QString& filtro,
-                                 QWidget* pai)
+                                 const QString& extensaoPadrao, QWidget* pai)
 {
     if (roteiro().ligado) {
         registrar("salvar", titulo, nomeInicial);
-        return textoRoteirizado();
+        const QString nome = textoRoteirizado();
+        return nome.isEmpty() || !QFileInfo(nome).suffix().isEmpty() ? nome : nome + '.' + extensaoPadrao;
     }
-    return QFileDialog::getSaveFileName(pai, titulo, nomeInicial, filtro);
+    // O diálogo acrescenta a extensão antes de perguntar se substitui o arquivo.
+    QFileDialog dialogo(donoDaCaixa(pai), titulo, nomeInicial, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(extensaoPadrao);
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 }
 
 bool TDialogos::escolherCor(QColor& cor, QWidget* pai)

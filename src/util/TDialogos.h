@@ -35,8 +35,10 @@ public:
     static bool entradaSenha(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai = nullptr);
     // Caminho escolhido, ou vazio quando cancelado.
     static QString abrirArquivo(const QString& titulo, const QString& filtro, QWidget* pai = nullptr);
+    // Caminho escolhido para gravar, ou vazio quando cancelado; um nome sem
+    // extensão ganha extensaoPadrao.
     static QString salvarArquivo(const QString& titulo, const QString& nomeInicial, const QString& filtro,
-                                 QWidget* pai = nullptr);
+                                 const QString& extensaoPadrao, QWidget* pai = nullptr);
     static bool escolherCor(QColor& cor, QWidget* pai = nullptr);
     static bool escolherFonte(QFont& fonte, QWidget* pai = nullptr);
 

@@ -64,6 +64,7 @@ class TstGradeHtml : public QObject {
 private slots:
     void textoPlano_data();
     void textoPlano();
+    void textosPlanosDaGradeInteira();
     void tamanhoDeFonteEmPontos();
     void mesclaCelulas();
     void mesclaSobreviveARemocaoEAoLote();
@@ -119,6 +120,25 @@ void TstGradeHtml::textoPlano()
 }
 
 // <font size=N> é tamanho em pontos, não a escala 1..7 do HTML.
+// O que vai para a planilha: cabeçalhos, depois cada linha sem marcação; a
+// célula coberta por uma mescla vai vazia.
+void TstGradeHtml::textosPlanosDaGradeInteira()
+{
+    TGradeHtml grade;
+    grade.setColunas({"Nome", "Data"});
+    grade.setRowCount(2);
+    grade.setCelula(0, 0, "<font size=\"12\">Ana &amp; Cia</font><font size=\"8\"> (Clientes)</font>");
+    grade.setCelula(0, 1, "05/04/1989");
+    grade.setCelula(1, 0, "<UL><LI>1199(CELULAR-Vivo)<b> whatsapp </b><LI>1133(FIXO-Oi)</UL>");
+    grade.mesclar(1, 0, 2);
+    const QList<QStringList> esperado = {
+        {"Nome", "Data"},
+        {"Ana & Cia (Clientes)", "05/04/1989"},
+        {"1199(CELULAR-Vivo) whatsapp \n1133(FIXO-Oi)", ""},
+    };
+    QCOMPARE(grade.textosPlanos(), esperado);
+}
+
 void TstGradeHtml::tamanhoDeFonteEmPontos()
 {
     TGradeHtml grade;

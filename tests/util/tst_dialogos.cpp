@@ -2,6 +2,8 @@
 #include "util/TDialogos.h"
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -16,6 +18,8 @@ private slots:
     void entradaDevolveODigitado();
     void cancelarMantemOValor();
     void mensagemSemDonoFicaSobreATelaModal();
+    void salvarAcrescentaExtensaoPadrao_data();
+    void salvarAcrescentaExtensaoPadrao();
 };
 
 using Entrada = bool (*)(const QString&, const QString&, QString&, QWidget*);
@@ -79,6 +83,40 @@ void TstDialogos::mensagemSemDonoFicaSobreATelaModal()
     });
     login.exec();
     QCOMPARE(donoDaCaixa, &login);
+}
+
+void TstDialogos::salvarAcrescentaExtensaoPadrao_data()
+{
+    QTest::addColumn<bool>("roteirizado");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("esperado");
+    for (const bool roteirizado : {true, false}) {
+        const char* modo = roteirizado ? "roteirizado" : "diálogo";
+        QTest::addRow("%s sem extensão", modo) << roteirizado << "contatos" << "contatos.txt";
+        QTest::addRow("%s com extensão", modo) << roteirizado << "contatos.csv" << "contatos.csv";
+    }
+}
+
+void TstDialogos::salvarAcrescentaExtensaoPadrao()
+{
+    QFETCH(bool, roteirizado);
+    QFETCH(QString, digitado);
+    QFETCH(QString, esperado);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(digitado);
+    TDialogos::roteirizar(roteirizado);
+    if (roteirizado)
+        TDialogos::proximoTexto(caminho);
+    else
+        aoAbrirModal([&](QWidget* modal) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialogo);
+            dialogo->selectFile(caminho);
+            QMetaObject::invokeMethod(dialogo, "accept");
+        });
+    const QString escolhido = TDialogos::salvarArquivo("Salvar", pasta.path(), "Texto (*.txt)", "txt", nullptr);
+    TDialogos::roteirizar(false);
+    QCOMPARE(escolhido, pasta.filePath(esperado));
 }
 
 QTEST_MAIN(TstDialogos)
