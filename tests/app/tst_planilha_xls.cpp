@@ -1,0 +1,311 @@
+#include "app/TPlanilhaXls.h"
+#include "util/EGravacaoArquivo.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using Grade = QList<QStringList>;
+
+namespace {
+// Leitura independente do arquivo: folhas e células pelo xlrd, e o fluxo Workbook
+// tirado do contêiner OLE2 pelo próprio xlrd, para conferir os registros.
+const char* const ScriptLeitura = R"(
+import base64, json, sys, xlrd, xlrd.compdoc
+caminho = sys.argv[1]
+livro = xlrd.open_workbook(caminho)
+folha = livro.sheet_by_index(0)
+celulas = {}
+for l in range(folha.nrows):
+    for c in range(folha.ncols):
+        cel = folha.cell(l, c)
+        if cel.ctype == xlrd.XL_CELL_TEXT:
+            celulas['%d,%d' % (l, c)] = cel.value
+        elif cel.ctype != xlrd.XL_CELL_EMPTY:
+            celulas['%d,%d' % (l, c)] = 'tipo inesperado %d' % cel.ctype
+with open(caminho, 'rb') as f:
+    fluxo = xlrd.compdoc.CompDoc(f.read()).get_named_stream('Workbook')
+print(json.dumps({'folhas': livro.sheet_names(), 'celulas': celulas,
+                  'fluxo': base64.b64encode(fluxo).decode()}))
+)";
+
+constexpr quint16 RegistroContinue = 0x003C;
+constexpr int TamanhoMaximoCorpo = 8224;
+
+struct Leitura {
+    QString erro;
+    QStringList folhas;
+    QJsonObject celulas;
+    QByteArray fluxo;
+};
+
+// O python3 do sistema é o que tem o xlrd do Debian.
+QString python()
+{
+    const QString sistema = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    return sistema.isEmpty() ? QStandardPaths::findExecutable("python3") : sistema;
+}
+
+Leitura lerDeVolta(const QString& arquivo)
+{
+    QProcess processo;
+    processo.start(python(), {"-c", ScriptLeitura, arquivo});
+    Leitura leitura;
+    if (!processo.waitForFinished(120000) || processo.exitCode() != 0) {
+        leitura.erro = "xlrd não leu o arquivo: " + QString::fromUtf8(processo.readAllStandardError());
+        return leitura;
+    }
+    const QJsonObject json = QJsonDocument::fromJson(processo.readAllStandardOutput()).object();
+    for (const QJsonValue& nome : json["folhas"].toArray())
+        leitura.folhas << nome.toString();
+    leitura.celulas = json["celulas"].toObject();
+    leitura.fluxo = QByteArray::fromBase64(json["fluxo"].toString().toLatin1());
+    return leitura;
+}
+
+QJsonObject celulasNaoVazias(const Grade& grade)
+{
+    QJsonObject celulas;
+    for (int l = 0; l < grade.size(); ++l)
+        for (int c = 0; c < grade[l].size(); ++c)
+            if (!grade[l][c].isEmpty())
+                celulas[QString("%1,%2").arg(l).arg(c)] = grade[l][c];
+    return celulas;
+}
+
+struct Registros {
+    QList<quint16> tipos;
+    int maiorCorpo = 0;
+};
+
+Registros registrosDoFluxo(const QByteArray& fluxo)
+{
+    Registros registros;
+    for (qsizetype pos = 0; pos + 4 <= fluxo.size();) {
+        registros.tipos << qFromLittleEndian<quint16>(fluxo.constData() + pos);
+        const int corpo = qFromLittleEndian<quint16>(fluxo.constData() + pos + 2);
+        registros.maiorCorpo = qMax(registros.maiorCorpo, corpo);
+        pos += 4 + corpo;
+    }
+    return registros;
+}
+
+void escrever(const QString& arquivo, const QByteArray& conteudo)
+{
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString mensagemDaFalha(const QString& arquivo, const Grade& linhas)
+{
+    try {
+        TPlanilhaXls::gravar(arquivo, "Tramelo", linhas);
+    } catch (const EGravacaoArquivo& e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+// Textos distintos de 20 caracteres; com "漢" vão em UTF-16.
+QStringList textosDistintos(int quantidade, const QString& prefixo)
+{
+    QStringList textos;
+    for (int i = 0; i < quantidade; ++i)
+        textos << (prefixo + QString::number(i)).leftJustified(20, u'ç');
+    return textos;
+}
+}
+
+class TstPlanilhaXls : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir fPasta;
+
+    QString caminho(const QString& nome) const { return fPasta.filePath(nome); }
+
+    // Confere o que o xlrd leu e a estrutura do fluxo: registros dentro do limite do Excel.
+    void conferirArquivo(const Leitura& leitura, const QString& folha, const Grade& esperado)
+    {
+        QVERIFY2(leitura.erro.isEmpty(), qPrintable(leitura.erro));
+        QCOMPARE(leitura.folhas, QStringList{folha});
+        const QJsonObject celulas = celulasNaoVazias(esperado);
+        QCOMPARE(leitura.celulas.keys(), celulas.keys());
+        for (auto it = celulas.begin(); it != celulas.end(); ++it)
+            QVERIFY2(leitura.celulas[it.key()] == it.value(), qPrintable("célula " + it.key() + " diferente"));
+        QVERIFY(registrosDoFluxo(leitura.fluxo).maiorCorpo <= TamanhoMaximoCorpo);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(fPasta.isValid()); }
+
+    void conteudoVoltaIgual_data()
+    {
+        QTest::addColumn<Grade>("linhas");
+        QTest::addColumn<Grade>("esperado");
+
+        const Grade acentos{{"Nome", "Cidade", "Observação"},
+                            {"João", "São Paulo", "Ação"},
+                            {"Zé", "Brasília", "coluna\tcom tab\ne duas\r\nlinhas"}};
+        QTest::newRow("cabeçalho e acentos") << acentos << acentos;
+
+        const Grade desiguais{{"A", "", "C"}, {}, {"", "", "", "D"}, {"E"}, {" "}};
+        QTest::newRow("células vazias e linhas desiguais") << desiguais << desiguais;
+
+        const Grade foraLatin1{{"漢字", "€ 10,00", "😀 rosto"}, {"misto ç 漢", "Ação"}};
+        QTest::newRow("fora do Latin-1") << foraLatin1 << foraLatin1;
+
+        const Grade repetidos{{"x", "x", "y"}, {"y", "x"}};
+        QTest::newRow("textos repetidos") << repetidos << repetidos;
+
+        QTest::newRow("planilha vazia") << Grade{} << Grade{};
+
+        const Grade noLimite{{QString(32767, u'x')}};
+        QTest::newRow("texto no limite da célula") << noLimite << noLimite;
+        QTest::newRow("texto longo cortado")
+            << Grade{{QString(40000, u'x'), "depois"}} << Grade{{QString(32767, u'x'), "depois"}};
+        QTest::newRow("corte não parte caractere")
+            << Grade{{QString(32766, u'a') + "😀"}} << Grade{{QString(32766, u'a')}};
+
+        const Grade utf16Longo{{QString(20000, u'漢')}, {"fim"}};
+        QTest::newRow("UTF-16 longo atravessa registros") << utf16Longo << utf16Longo;
+
+        Grade extremos(65536);
+        extremos.first() << "início";
+        extremos.last() = QStringList(256, QString());
+        extremos.last().last() = "fim";
+        QTest::newRow("última linha e última coluna") << extremos << extremos;
+    }
+    void conteudoVoltaIgual()
+    {
+        QFETCH(Grade, linhas);
+        QFETCH(Grade, esperado);
+        const QString arquivo = caminho("conteudo.xls");
+        TPlanilhaXls::gravar(arquivo, "Tramelo", linhas);
+        conferirArquivo(lerDeVolta(arquivo), "Tramelo", esperado);
+    }
+
+    void tabelaTextosComContinuacao_data()
+    {
+        QTest::addColumn<QString>("prefixo");
+        QTest::newRow("Latin-1") << "texto ";
+        QTest::newRow("UTF-16") << "漢字 ";
+    }
+    void tabelaTextosComContinuacao()
+    {
+        QFETCH(QString, prefixo);
+        const QStringList textos = textosDistintos(3000, prefixo);
+        Grade linhas;
+        for (int i = 0; i < textos.size(); i += 3)
+            linhas << textos.mid(i, 3);
+        const QString arquivo = caminho("continuacao.xls");
+        TPlanilhaXls::gravar(arquivo, "Tramelo", linhas);
+
+        const Leitura leitura = lerDeVolta(arquivo);
+        conferirArquivo(leitura, "Tramelo", linhas);
+        QVERIFY(registrosDoFluxo(leitura.fluxo).tipos.count(RegistroContinue) >= 5);
+    }
+
+    // Latin-1 em 8 bits, como o formato prevê; só o resto vai em UTF-16.
+    void formaDosTextos()
+    {
+        const QString arquivo = caminho("forma.xls");
+        TPlanilhaXls::gravar(arquivo, "Tramelo", {{"São Paulo", "漢字"}});
+        const Leitura leitura = lerDeVolta(arquivo);
+        QVERIFY2(leitura.erro.isEmpty(), qPrintable(leitura.erro));
+        QVERIFY(leitura.fluxo.contains(QByteArray("\x00S\xe3o Paulo", 10)));
+        QVERIFY(!leitura.fluxo.contains(QByteArray("S\x00\xe3\x00o\x00", 6)));
+        QVERIFY(leitura.fluxo.contains(QByteArray("\x01\x22\x6f\x57\x5b", 5)));
+    }
+
+    void nomeDaFolha_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("simples") << "Tramelo" << "Tramelo";
+        QTest::newRow("caracteres proibidos") << "a:b\\c/d?e*f[g]h" << "a_b_c_d_e_f_g_h";
+        QTest::newRow("longo") << QString(40, u'n') << QString(31, u'n');
+        QTest::newRow("vazio") << "" << "Tramelo";
+        QTest::newRow("acentos e UTF-16") << "Negócios 漢字" << "Negócios 漢字";
+        QTest::newRow("apóstrofos nas pontas") << "'aspas'" << "_aspas_";
+    }
+    void nomeDaFolha()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, esperado);
+        const QString arquivo = caminho("folha.xls");
+        const Grade linhas{{"Nome"}, {"Ana"}};
+        TPlanilhaXls::gravar(arquivo, nome, linhas);
+        conferirArquivo(lerDeVolta(arquivo), esperado, linhas);
+    }
+
+    void substituiArquivoExistente()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("existente.xls");
+        escrever(arquivo, QByteArray(100000, 'z'));
+        const Grade linhas{{"Nome"}, {"Bruno"}};
+        TPlanilhaXls::gravar(arquivo, "Tramelo", linhas);
+        conferirArquivo(lerDeVolta(arquivo), "Tramelo", linhas);
+        QVERIFY(!conteudo(arquivo).contains("zzzz"));
+        // Nenhum temporário fica para trás.
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"existente.xls"});
+    }
+
+    void limitesDoFormato_data()
+    {
+        QTest::addColumn<Grade>("linhas");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("linhas") << Grade(65537, QStringList{"x"})
+                                << "a planilha passa do limite de 65536 linhas do formato .xls";
+        QTest::newRow("colunas") << Grade{{"a"}, QStringList(257, "x")}
+                                 << "a planilha passa do limite de 256 colunas do formato .xls";
+    }
+    void limitesDoFormato()
+    {
+        QFETCH(Grade, linhas);
+        QFETCH(QString, motivo);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("bom.xls");
+        const Grade bom{{"Nome"}, {"Carla"}};
+        TPlanilhaXls::gravar(arquivo, "Tramelo", bom);
+        const QByteArray antes = conteudo(arquivo);
+
+        QCOMPARE(mensagemDaFalha(arquivo, linhas), "Não foi possível gravar o arquivo " + arquivo + ": " + motivo);
+        QCOMPARE(conteudo(arquivo), antes);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bom.xls"});
+    }
+
+    void destinoInvalido_data()
+    {
+        QTest::addColumn<QString>("relativo");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("pasta inexistente") << "nao/existe/lista.xls" << "a pasta de destino não existe";
+        QTest::newRow("destino é pasta") << "uma_pasta" << "o destino é uma pasta";
+    }
+    void destinoInvalido()
+    {
+        QFETCH(QString, relativo);
+        QFETCH(QString, motivo);
+        QTemporaryDir pasta;
+        QVERIFY(QDir(pasta.path()).mkdir("uma_pasta"));
+        const QString arquivo = pasta.filePath(relativo);
+        QCOMPARE(mensagemDaFalha(arquivo, {{"Nome"}}), "Não foi possível gravar o arquivo " + arquivo + ": " + motivo);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPlanilhaXls)
+#include "tst_planilha_xls.moc"
