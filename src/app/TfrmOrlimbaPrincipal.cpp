@@ -142,11 +142,21 @@ void TfrmOrlimbaPrincipal::criarMenus()
     QMenu* exportar = cadastro->addMenu("Exportar");
     exportar->setObjectName("Exportar1");
     QMenu* exportarTelefones = exportar->addMenu("Telefones");
-    item(exportarTelefones, "Celulares1", "Celulares")->setData(2);
-    item(exportarTelefones, "WhatsAoo1", "WhatsApp")->setData(1);
-    item(exportar, "Emails1", "E-mails")->setData(3);
+    const struct {
+        QMenu* menu;
+        const char* nome;
+        const char* texto;
+        int tag;
+    } canais[] = {{exportarTelefones, "Celulares1", "Celulares", 2},
+                  {exportarTelefones, "WhatsAoo1", "WhatsApp", 1},
+                  {exportar, "Emails1", "E-mails", 3}};
+    for (const auto& c : canais) {
+        QAction* canal = item(c.menu, c.nome, c.texto);
+        canal->setData(c.tag);
+        connect(canal, &QAction::triggered, this, [this, canal] { WhatsAoo1Click(canal); });
+    }
     cadastro->addSeparator();
-    item(cadastro, "Salvarcontatoscomo1", "Salvar Contatos Exibidos");
+    item(cadastro, "Salvarcontatoscomo1", "Salvar Contatos Exibidos", &TfrmOrlimbaPrincipal::Salvarcontatoscomo1Click);
     item(cadastro, "Salvarnegcioscomo1", "Salvar Negócios Exibidos");
     item(cadastro, "Salvartarefasexibidas1", "Salvar Tarefas Exibidas");
     cadastro->addSeparator();

@@ -10,6 +10,7 @@ class QMenu;
 class QSystemTrayIcon;
 class QTabWidget;
 class QWidget;
+class TGradeHtml;
 class TUsuario;
 class TframeTelaInicial;
 
@@ -78,6 +79,12 @@ private:
     void mnNovosUsuariosClick();
     void mmPerfilClick();
     void mnAlterarMeusDadosClick();
+    // Exportações: a grade de um navegador em planilha; telefones e e-mails de
+    // todos os contatos em texto separado por TAB.
+    void salvar(const TGradeHtml& grade);
+    void Salvarcontatoscomo1Click();
+    void WhatsAoo1Click(QAction* Sender);
+    void SaveFile(const QStringList& sTexto, const QString& sFileName);
     void Sair1Click();
     void IniciarcomWindowsClick();
     void mnuFixarBarraTarefasClick();

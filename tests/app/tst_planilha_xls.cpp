@@ -1,12 +1,9 @@
 #include "app/TPlanilhaXls.h"
 #include "util/EGravacaoArquivo.h"
+#include "LeitorXls.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -14,60 +11,8 @@
 using Grade = QList<QStringList>;
 
 namespace {
-// Leitura independente do arquivo: folhas e células pelo xlrd, e o fluxo Workbook
-// tirado do contêiner OLE2 pelo próprio xlrd, para conferir os registros.
-const char* const ScriptLeitura = R"(
-import base64, json, sys, xlrd, xlrd.compdoc
-caminho = sys.argv[1]
-livro = xlrd.open_workbook(caminho)
-folha = livro.sheet_by_index(0)
-celulas = {}
-for l in range(folha.nrows):
-    for c in range(folha.ncols):
-        cel = folha.cell(l, c)
-        if cel.ctype == xlrd.XL_CELL_TEXT:
-            celulas['%d,%d' % (l, c)] = cel.value
-        elif cel.ctype != xlrd.XL_CELL_EMPTY:
-            celulas['%d,%d' % (l, c)] = 'tipo inesperado %d' % cel.ctype
-with open(caminho, 'rb') as f:
-    fluxo = xlrd.compdoc.CompDoc(f.read()).get_named_stream('Workbook')
-print(json.dumps({'folhas': livro.sheet_names(), 'celulas': celulas,
-                  'fluxo': base64.b64encode(fluxo).decode()}))
-)";
-
 constexpr quint16 RegistroContinue = 0x003C;
 constexpr int TamanhoMaximoCorpo = 8224;
-
-struct Leitura {
-    QString erro;
-    QStringList folhas;
-    QJsonObject celulas;
-    QByteArray fluxo;
-};
-
-// O python3 do sistema é o que tem o xlrd do Debian.
-QString python()
-{
-    const QString sistema = QStandardPaths::findExecutable("python3", {"/usr/bin"});
-    return sistema.isEmpty() ? QStandardPaths::findExecutable("python3") : sistema;
-}
-
-Leitura lerDeVolta(const QString& arquivo)
-{
-    QProcess processo;
-    processo.start(python(), {"-c", ScriptLeitura, arquivo});
-    Leitura leitura;
-    if (!processo.waitForFinished(120000) || processo.exitCode() != 0) {
-        leitura.erro = "xlrd não leu o arquivo: " + QString::fromUtf8(processo.readAllStandardError());
-        return leitura;
-    }
-    const QJsonObject json = QJsonDocument::fromJson(processo.readAllStandardOutput()).object();
-    for (const QJsonValue& nome : json["folhas"].toArray())
-        leitura.folhas << nome.toString();
-    leitura.celulas = json["celulas"].toObject();
-    leitura.fluxo = QByteArray::fromBase64(json["fluxo"].toString().toLatin1());
-    return leitura;
-}
 
 QJsonObject celulasNaoVazias(const Grade& grade)
 {
@@ -137,7 +82,7 @@ class TstPlanilhaXls : public QObject {
     QString caminho(const QString& nome) const { return fPasta.filePath(nome); }
 
     // Confere o que o xlrd leu e a estrutura do fluxo: registros dentro do limite do Excel.
-    void conferirArquivo(const Leitura& leitura, const QString& folha, const Grade& esperado)
+    void conferirArquivo(const PlanilhaLida& leitura, const QString& folha, const Grade& esperado)
     {
         QVERIFY2(leitura.erro.isEmpty(), qPrintable(leitura.erro));
         QCOMPARE(leitura.folhas, QStringList{folha});
@@ -194,7 +139,7 @@ private slots:
         QFETCH(Grade, esperado);
         const QString arquivo = caminho("conteudo.xls");
         TPlanilhaXls::gravar(arquivo, "Tramelo", linhas);
-        conferirArquivo(lerDeVolta(arquivo), "Tramelo", esperado);
+        conferirArquivo(lerPlanilhaXls(arquivo), "Tramelo", esperado);
     }
 
     void tabelaTextosComContinuacao_data()
@@ -213,7 +158,7 @@ private slots:
         const QString arquivo = caminho("continuacao.xls");
         TPlanilhaXls::gravar(arquivo, "Tramelo", linhas);
 
-        const Leitura leitura = lerDeVolta(arquivo);
+        const PlanilhaLida leitura = lerPlanilhaXls(arquivo);
         conferirArquivo(leitura, "Tramelo", linhas);
         QVERIFY(registrosDoFluxo(leitura.fluxo).tipos.count(RegistroContinue) >= 5);
     }
@@ -223,7 +168,7 @@ private slots:
     {
         const QString arquivo = caminho("forma.xls");
         TPlanilhaXls::gravar(arquivo, "Tramelo", {{"São Paulo", "漢字"}});
-        const Leitura leitura = lerDeVolta(arquivo);
+        const PlanilhaLida leitura = lerPlanilhaXls(arquivo);
         QVERIFY2(leitura.erro.isEmpty(), qPrintable(leitura.erro));
         QVERIFY(leitura.fluxo.contains(QByteArray("\x00S\xe3o Paulo", 10)));
         QVERIFY(!leitura.fluxo.contains(QByteArray("S\x00\xe3\x00o\x00", 6)));
@@ -248,7 +193,7 @@ private slots:
         const QString arquivo = caminho("folha.xls");
         const Grade linhas{{"Nome"}, {"Ana"}};
         TPlanilhaXls::gravar(arquivo, nome, linhas);
-        conferirArquivo(lerDeVolta(arquivo), esperado, linhas);
+        conferirArquivo(lerPlanilhaXls(arquivo), esperado, linhas);
     }
 
     void substituiArquivoExistente()
@@ -258,7 +203,7 @@ private slots:
         escrever(arquivo, QByteArray(100000, 'z'));
         const Grade linhas{{"Nome"}, {"Bruno"}};
         TPlanilhaXls::gravar(arquivo, "Tramelo", linhas);
-        conferirArquivo(lerDeVolta(arquivo), "Tramelo", linhas);
+        conferirArquivo(lerPlanilhaXls(arquivo), "Tramelo", linhas);
         QVERIFY(!conteudo(arquivo).contains("zzzz"));
         // Nenhum temporário fica para trás.
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"existente.xls"});

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include "PythonDoSistema.h"
+
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -48,7 +50,7 @@ public:
         for (const QString& r : opcoes.recusar)
             args << "--recusar" << r;
         fProcesso.setProcessChannelMode(QProcess::SeparateChannels);
-        fProcesso.start(python(), args);
+        fProcesso.start(pythonDoSistema(), args);
         QByteArray saida;
         QElapsedTimer relogio;
         relogio.start();
@@ -95,12 +97,6 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static QString script() { return QStringLiteral(TRAMELO_SOURCE_DIR "/scripts/servidor_smtp_teste.py"); }
-    // O python3 do sistema é o que tem o aiosmtpd do Debian.
-    static QString python()
-    {
-        const QString sistema = QStandardPaths::findExecutable("python3", {"/usr/bin"});
-        return sistema.isEmpty() ? QStandardPaths::findExecutable("python3") : sistema;
-    }
 
     QTemporaryDir fPasta;
     QProcess fProcesso;

@@ -1,0 +1,201 @@
+#include "app/TfrmOrlimbaPrincipal.h"
+#include "browse/TframeTelaInicial.h"
+#include "model/TUsuario.h"
+#include "util/EGravacaoArquivo.h"
+#include "util/TDialogos.h"
+#include "util/TUtils.h"
+#include "CenarioContatos.h"
+#include "LeitorXls.h"
+#include "TBaseTeste.h"
+#include "TModal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(arquivo ausente)");
+}
+
+// Conta "ana" com todas as permissões, e o login dela respondido.
+void entrarComoAna()
+{
+    TTipoPerfil perfil("", "Vendas");
+    perfil.setPERMISSOES(QString(17, '1'));
+    perfil.SQL_Insert();
+    TUsuario conta;
+    conta.setNome("Ana");
+    conta.setLogin("ana");
+    conta.setSenha("s3nha");
+    conta.setEmail("ana@empresa.com.br");
+    conta.TipoPerfil()->Assign(perfil);
+    conta.SQL_Insert();
+    aoAbrirModal([](QWidget* login) {
+        QVERIFY(login);
+        auto* contas = login->findChild<QComboBox*>("edtLogin");
+        contas->setCurrentIndex(contas->findText("ana", Qt::MatchStartsWith));
+        login->findChild<QLineEdit*>("edtSenha")->setText("s3nha");
+        login->findChild<QPushButton*>("btnEfeutaLogin")->click();
+    });
+}
+
+} // namespace
+
+// As exportações do menu "Cadastro": telefones e e-mails de todos os contatos em
+// texto separado por TAB, e a grade de contatos exibida em planilha.
+class TstExportacao : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TBaseTeste> base;
+    std::unique_ptr<TfrmOrlimbaPrincipal> janela;
+    std::unique_ptr<QTemporaryDir> pasta;
+
+    void exportar(const char* item, const QString& arquivo)
+    {
+        TDialogos::limparRegistros();
+        TDialogos::proximoTexto(arquivo);
+        janela->findChild<QAction*>(item)->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        base = std::make_unique<TBaseTeste>();
+        pasta = std::make_unique<QTemporaryDir>();
+        TDialogos::roteirizar(true);
+        CenarioContatos cenario(*base);
+        // Ordem dos nomes diferente da ordem de inclusão; um tipo "Celular" com
+        // outra caixa; um contato privado de outra conta.
+        const QString bruno = cenario.contato("Bruno Lima");
+        cenario.telefone(bruno, "11987654321", "CELULAR", "Vivo", "S");
+        cenario.telefone(bruno, "11912345678", "CELULAR", "Claro");
+        cenario.telefone(bruno, "1133334444", "COMERCIAL", "Oi", "S");
+        cenario.web(bruno, "bruno@lima.com.br");
+        cenario.web(bruno, "www.lima.com.br", "SITE");
+        base->executar("INSERT INTO TIPOS_TELEFONE(ID_TIPO_TELEFONE, NOME) VALUES('T_CEL_MINUSCULO', 'Celular')");
+        const QString alice = cenario.contato("Alice Souza", QDate(1990, 1, 2), "Clientes", "Ativo", "1",
+                                              CenarioContatos::kOutroUsuario);
+        cenario.telefone(alice, "21999990000", "Celular", "TIM", "S");
+        cenario.web(alice, "alice@souza.com.br");
+        cenario.contato("Carla Sem Canais");
+
+        janela = std::make_unique<TfrmOrlimbaPrincipal>(base->pastaPrograma());
+        entrarComoAna();
+        QVERIFY(janela->FormCreate());
+        janela->show();
+    }
+    void cleanup()
+    {
+        janela.reset();
+        base.reset();
+    }
+
+    void canaisDeTodosOsContatos_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("whatsapp") << "WhatsAoo1" << "Exportando todos os telefones marcados como whatsapp"
+                                  << QByteArray("Alice Souza\t21999990000\r\n"
+                                                "Bruno Lima\t11987654321\r\n"
+                                                "Bruno Lima\t1133334444\r\n");
+        QTest::newRow("celulares") << "Celulares1" << "Exportando todos os telefones os telefones celulares"
+                                   << QByteArray("Alice Souza\t21999990000\tTIM\r\n"
+                                                 "Bruno Lima\t11987654321\tVivo\r\n"
+                                                 "Bruno Lima\t11912345678\tClaro\r\n");
+        QTest::newRow("e-mails") << "Emails1" << "Exportando todos os e-mails"
+                                 << QByteArray("Alice Souza\talice@souza.com.br\r\n"
+                                               "Bruno Lima\tbruno@lima.com.br\r\n");
+    }
+    void canaisDeTodosOsContatos()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, titulo);
+        QFETCH(QByteArray, esperado);
+        exportar(qPrintable(item), pasta->filePath("lista"));
+        QCOMPARE(TDialogos::registros().size(), 1);
+        QCOMPARE(TDialogos::registros().first().tipo, QString("salvar"));
+        QCOMPARE(TDialogos::registros().first().titulo, titulo);
+        QCOMPARE(TDialogos::registros().first().texto, TUtils::AppDataPathRaiz());
+        // Linhas ordenadas pelo nome; os números de um mesmo contato vêm na ordem da base.
+        const QByteArray lido = conteudo(pasta->filePath("lista.txt"));
+        QVERIFY2(lido.endsWith("\r\n"), lido.constData());
+        QStringList linhas = QString::fromUtf8(lido).split("\r\n", Qt::SkipEmptyParts);
+        QStringList nomes;
+        for (const QString& linha : linhas)
+            nomes << linha.section('\t', 0, 0);
+        QVERIFY2(std::is_sorted(nomes.begin(), nomes.end()), lido.constData());
+        QStringList linhasEsperadas = QString::fromUtf8(esperado).split("\r\n", Qt::SkipEmptyParts);
+        linhas.sort();
+        linhasEsperadas.sort();
+        QCOMPARE(linhas, linhasEsperadas);
+    }
+
+    void listaVaziaGravaArquivoVazioSubstituindo()
+    {
+        base->executar("DELETE FROM HP_MIDIAS_SOCIAIS");
+        const QString arquivo = pasta->filePath("emails.txt");
+        QFile antigo(arquivo);
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+        antigo.write("conteúdo antigo");
+        antigo.close();
+        exportar("Emails1", arquivo);
+        QVERIFY(QFileInfo::exists(arquivo));
+        QCOMPARE(QFileInfo(arquivo).size(), 0);
+    }
+
+    void cancelarNaoGravaNemPergunta()
+    {
+        exportar("WhatsAoo1", QString());
+        QCOMPARE(TDialogos::registros().size(), 1);
+        QVERIFY(QDir(pasta->path()).isEmpty());
+    }
+
+    // Pasta que não existe: o erro sobe para o tratador geral e nada é criado.
+    void falhaAoGravarSobeComOMotivo()
+    {
+        const QString arquivo = pasta->filePath("nao-existe/lista.txt");
+        TDialogos::proximoTexto(arquivo);
+        QString motivo;
+        try {
+            janela->findChild<QAction*>("Celulares1")->trigger();
+        } catch (const EGravacaoArquivo& erro) {
+            motivo = erro.what();
+        }
+        QVERIFY2(motivo.startsWith("Não foi possível gravar o arquivo " + arquivo + ": "), qPrintable(motivo));
+        QVERIFY(!QFileInfo::exists(arquivo));
+    }
+
+    // Depois de uma pesquisa, a planilha traz só o que a grade mostra, em texto
+    // sem marcação, com as linhas de telefones e e-mails embaixo do contato.
+    void salvarContatosExibidos()
+    {
+        janela->FrameTelaInicial->fazConsultaNome("Bruno");
+        exportar("Salvarcontatoscomo1", pasta->filePath("contatos"));
+        QCOMPARE(TDialogos::registros().first().titulo, QString("Salvar exibidos"));
+        const PlanilhaLida planilha = lerPlanilhaXls(pasta->filePath("contatos.xls"));
+        QVERIFY2(planilha.erro.isEmpty(), qPrintable(planilha.erro));
+        QCOMPARE(planilha.folhas, QStringList{"Tramelo"});
+        QCOMPARE(planilha.linhas(), 4);
+        QCOMPARE(planilha.celula(0, 0), QString("Nome"));
+        QCOMPARE(planilha.celula(0, 1), QString("Data"));
+        QCOMPARE(planilha.celula(1, 0), QString("Bruno Lima (Clientes)"));
+        QCOMPARE(planilha.celula(1, 1), QString("15/03/1980"));
+        const QStringList telefones = planilha.celula(2, 0).split('\n');
+        QCOMPARE(telefones.size(), 3);
+        QVERIFY2(telefones.contains("(11)98765-4321(CELULAR-Vivo) whatsapp "), qPrintable(telefones.join('|')));
+        QCOMPARE(planilha.celula(3, 0), QString("bruno@lima.com.br(EMAIL)\nwww.lima.com.br(SITE)"));
+        for (const auto& texto : planilha.celulas)
+            QVERIFY2(!texto.toString().contains('<'), qPrintable(texto.toString()));
+    }
+};
+
+QTEST_MAIN(TstExportacao)
+#include "tst_exportacao.moc"
