@@ -1,6 +1,8 @@
 #include "app/TAplicacao.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
 
 namespace {
 TAplicacao::TTratador& tratadorAtual()
@@ -43,4 +45,11 @@ bool TAplicacao::notify(QObject* receptor, QEvent* evento)
         tratar(EDesconhecida());
     }
     return false;
+}
+
+void TAplicacao::traduzirDialogosDoQt()
+{
+    if (fTraducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&fTraducaoQt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 
@@ -14,6 +15,13 @@ public:
     TAplicacao(int& argc, char** argv);
     bool notify(QObject* receptor, QEvent* evento) override;
 
+    // Botões e diálogos do próprio Qt (Sim, Não, Salvar, Procurar em) em português;
+    // sem o arquivo de tradução instalado eles ficam em inglês.
+    void traduzirDialogosDoQt();
+
     static void setTratadorExcecao(TTratador tratador);
     static void tratar(const std::exception& erro);
+
+private:
+    QTranslator fTraducaoQt;
 };

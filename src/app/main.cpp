@@ -9,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     TAplicacao app(argc, argv);
+    app.traduzirDialogosDoQt();
     // Testes de processo inteiro respondem aos diálogos sem ninguém diante da tela.
     if (qEnvironmentVariableIsSet("TRAMELO_DIALOGOS_ROTEIRIZADOS"))
         TDialogos::roteirizar(true, true);
