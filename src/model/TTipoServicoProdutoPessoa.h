@@ -1,40 +1,29 @@
 #pragma once
-#include "model/TListaDetalhe.h"
-#include "model/TTiposBase.h"
+#include "model/TInteresseServicoProduto.h"
 
-#include <memory>
-
-// Produto ou serviço de interesse de um contato. Não tem chave própria: a linha é o
-// par (produto, contato).
-class TTipoServicoProdutoPessoa : public TTipoBase {
+// Produto ou serviço de interesse de um contato.
+class TTipoServicoProdutoPessoa : public TInteresseServicoProduto {
 public:
-    TTipoServicoProdutoPessoa();
+    TTipoServicoProdutoPessoa() : TTipoServicoProdutoPessoa(QString(), nullptr) {}
     // O produto recebido é copiado para o produto do próprio registro.
-    TTipoServicoProdutoPessoa(const QString& pIdPessoa, const TTipoServicoProduto* pTipoProduto);
-    ~TTipoServicoProdutoPessoa() override;
+    TTipoServicoProdutoPessoa(const QString& pIdPessoa, const TTipoServicoProduto* pTipoProduto)
+        : TInteresseServicoProduto(Descricoes::InteressePessoa, pIdPessoa, pTipoProduto) {}
 
-    TTipoServicoProduto* TipoProduto() const { return fTipoProduto.get(); }
-    QString IdPessoa() const { return fidPessoa; }
-    void setIdPessoa(const QString& v) { fidPessoa = v; }
+    QString IdPessoa() const { return fIdDono; }
+    void setIdPessoa(const QString& v) { fIdDono = v; }
 
-    void SQL_Insert();
+    void SQL_Insert() { gravarLigacao(); }
     void SQL_Update() { SQL_Insert(); }
-    void SQL_Delete();
-    void Assign(const TTipoBase& Source) override;
-
-    void lerLinha(const TConsulta& q);
-    QString textoExibicao() const { return fTipoProduto->Nome().trimmed(); }
-
-private:
-    std::unique_ptr<TTipoServicoProduto> fTipoProduto;
-    QString fidPessoa;
 };
 
-class TListaTipoServicoProdutoPessoa : public TListaDetalhe<TTipoServicoProdutoPessoa> {
+class TListaTipoServicoProdutoPessoa : public TListaInteresses<TTipoServicoProdutoPessoa> {
 public:
-    using TListaDetalhe::TListaDetalhe;
+    explicit TListaTipoServicoProdutoPessoa(const QString& pIdPessoa = QString())
+        : idPessoa(pIdPessoa) {}
+
+    QString idPessoa;
 
     // Em ordem de nome do produto.
-    TStringList& strings();
+    TStringList& strings() { return carregar(Descricoes::InteressePessoa, idPessoa); }
     TTipoServicoProdutoPessoa* geTTipoServicoProdutoPessoa(int Index) const { return get(Index); }
 };
