@@ -200,10 +200,20 @@ QDateTime TConsulta::campoDataHora(const QString& nome) const
 
 qint64 TConsulta::campoInteiro(const QString& nome) const { return campo(nome).toLongLong(); }
 
+// O driver do Firebird entrega NUMERIC com escala como double, e o texto dele
+// pode vir em notação científica ("1e+06"). Arredondado a quatro casas, o double
+// volta ao valor exato até centenas de bilhões; para valores maiores o comando
+// deve trazer a coluna convertida em texto (CAST ... AS VARCHAR).
 TDinheiro TConsulta::campoDinheiro(const QString& nome) const
 {
+    const QString texto = campo(nome).toString();
     TDinheiro d;
-    TDinheiro::deTexto(campo(nome).toString(), d);
+    if (!TDinheiro::deTexto(texto, d)) {
+        bool numero = false;
+        const double valor = texto.toDouble(&numero);
+        if (numero)
+            TDinheiro::deTexto(QString::number(valor, 'f', 4), d);
+    }
     return d;
 }
 
