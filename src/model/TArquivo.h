@@ -1,0 +1,78 @@
+#pragma once
+#include "model/TTipoBase.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <memory>
+#include <stdexcept>
+
+class TUsuario;
+
+// Anexo que não pôde ser gravado (arquivo ilegível ou grande demais). A mensagem é
+// para o usuário; o registro fica como estava e pode ser gravado de novo.
+class EArquivoAnexo : public std::runtime_error {
+public:
+    explicit EArquivoAnexo(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString()) {}
+    QString mensagem() const { return QString::fromStdString(what()); }
+};
+
+// Arquivo anexado: os dados descritivos e, só quando pedido para exportar, o conteúdo.
+// O conteúdo vai do disco para a base uma única vez, na primeira gravação; depois disso
+// a cópia da base é a única que o programa usa.
+class TArquivo : public TTipoBase {
+public:
+    // O conteúdo inteiro passa pela memória num só parâmetro, e o driver relê o campo
+    // com um contador de 32 bits: acima disto o anexo não volta inteiro da base.
+    static constexpr qint64 kTamanhoMaximo = qint64(1) << 30;
+
+    TArquivo();
+    // O identificador recebido não é usado: o arquivo nasce sem chave.
+    TArquivo(const QString& pIDArquivo, const QString& pIdUsuario);
+    ~TArquivo() override;
+
+    // Caminho completo escolhido no disco.
+    QString Nome() const { return fNome; }
+    void setNome(const QString& v) { fNome = v; }
+    // Só o nome do arquivo, sem as pastas (aceita as barras dos dois sistemas).
+    QString NomeArquivo() const;
+    QString Titulo() const { return fTitulo; }
+    void setTitulo(const QString& v) { fTitulo = v; }
+    QString Observacao() const { return fObservacao; }
+    void setObservacao(const QString& v) { fObservacao = v; }
+    QDate Data() const { return fData; }
+    void setData(const QDate& v) { fData = v; }
+    // Vazio até SQL_PegaArquivo.
+    const QByteArray& Arquivo() const { return fArquivo; }
+    TUsuario* Usuario() const { return fUsuario.get(); }
+
+    // Registro novo (sem identificador): ganha a chave e o conteúdo lido do disco, se o
+    // arquivo ainda existir. Registro já gravado: só os dados descritivos.
+    // Lança EArquivoAnexo sem gravar nada quando o arquivo existe e não pode ser guardado.
+    void SQL_Insert();
+    void SQL_Update() { SQL_Insert(); }
+    // As ligações com donos saem junto, em cascata.
+    void SQL_Delete();
+    // Sem o conteúdo.
+    void SQL_PegaDados();
+    // Conteúdo guardado; um conteúdo vazio ou ausente deixa o que já estava na memória.
+    void SQL_PegaArquivo();
+    // Lê o conteúdo da base e o grava em caminho, substituindo o que houver lá.
+    // Lança EGravacaoArquivo quando não consegue gravar; o arquivo que estava lá fica.
+    void exportar(const QString& caminho);
+
+    // Copia tudo menos o conteúdo.
+    void Assign(const TTipoBase& Source) override;
+
+private:
+    // Conteúdo do disco para a primeira gravação; vazio e false quando o arquivo sumiu.
+    bool lerDoDisco(QByteArray& conteudo) const;
+    void gravar(const QString& id, const QByteArray* conteudo);
+
+    QString fNome;
+    QString fTitulo;
+    QString fObservacao;
+    QDate fData;
+    QByteArray fArquivo;
+    std::unique_ptr<TUsuario> fUsuario;
+};
