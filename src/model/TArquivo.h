@@ -22,8 +22,8 @@ public:
 // a cópia da base é a única que o programa usa.
 class TArquivo : public TTipoBase {
 public:
-    // O conteúdo inteiro passa pela memória num só parâmetro, e o driver relê o campo
-    // com um contador de 32 bits: acima disto o anexo não volta inteiro da base.
+    // O conteúdo inteiro passa pela memória num só parâmetro, na gravação e na
+    // exportação: o limite fica com folga abaixo dos 4 GB que um blob do Firebird guarda.
     static constexpr qint64 kTamanhoMaximo = qint64(1) << 30;
 
     TArquivo();
