@@ -2,6 +2,7 @@
 #include "model/TArquivosLigados.h"
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
+#include "DonosDeTeste.h"
 #include "TBaseTeste.h"
 
 #include <QRandomGenerator>
@@ -11,7 +12,6 @@
 #include <memory>
 
 namespace {
-const QString kAdministrador = "5B5F44F9F853538E81736DA7B137217C";
 
 // Conteúdo com todos os valores de byte, zeros no meio e no fim.
 QByteArray binario(int tamanho)
@@ -117,12 +117,7 @@ private slots:
     {
         base = std::make_unique<TBaseTeste>();
         disco = std::make_unique<QTemporaryDir>();
-        base->executar("INSERT INTO USUARIOS(ID_USUARIO, NOME, LOGIN, ID_PERFIL) "
-                       "VALUES('U1', 'José Antônio', 'jose', '" + kAdministrador + "')");
-        base->executar("INSERT INTO PESSOAS(ID_PESSOA, NOME) VALUES('P1', 'Ana')");
-        base->executar("INSERT INTO PESSOAS(ID_PESSOA, NOME) VALUES('P2', 'Bruno')");
-        base->executar("INSERT INTO NEGOCIOS(ID_NEGOCIO, TITULO) VALUES('N1', 'Venda')");
-        base->executar("INSERT INTO NEGOCIOS(ID_NEGOCIO, TITULO) VALUES('N2', 'Locação')");
+        criarDonosDeTeste(*base);
     }
     void cleanup()
     {

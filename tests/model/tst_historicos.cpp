@@ -2,6 +2,7 @@
 #include "model/THistoricoPessoa.h"
 #include "model/TUsuario.h"
 #include "util/TFormatos.h"
+#include "DonosDeTeste.h"
 #include "TBaseTeste.h"
 
 #include <QRegularExpression>
@@ -12,7 +13,6 @@
 namespace {
 const QString kLigacao = "E8F71895520A59D982B2768E11AAB50F";
 const QString kVisita = "88E1CB3016CA5F599709B77A0E6617A7";
-const QString kAdministrador = "5B5F44F9F853538E81736DA7B137217C";
 
 QByteArray rtf(const QByteArray& corpo)
 {
@@ -295,12 +295,7 @@ private slots:
     {
         base = std::make_unique<TBaseTeste>();
         disco = std::make_unique<QTemporaryDir>();
-        base->executar("INSERT INTO USUARIOS(ID_USUARIO, NOME, LOGIN, ID_PERFIL) "
-                       "VALUES('U1', 'José Antônio', 'jose', '" + kAdministrador + "')");
-        base->executar("INSERT INTO PESSOAS(ID_PESSOA, NOME) VALUES('P1', 'Ana')");
-        base->executar("INSERT INTO PESSOAS(ID_PESSOA, NOME) VALUES('P2', 'Bruno')");
-        base->executar("INSERT INTO NEGOCIOS(ID_NEGOCIO, TITULO) VALUES('N1', 'Venda')");
-        base->executar("INSERT INTO NEGOCIOS(ID_NEGOCIO, TITULO) VALUES('N2', 'Locação')");
+        criarDonosDeTeste(*base);
     }
     void cleanup()
     {
