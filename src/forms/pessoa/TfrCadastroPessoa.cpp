@@ -1,5 +1,7 @@
 #include "forms/pessoa/TfrCadastroPessoa.h"
 
+#include "forms/TConferencias.h"
+#include "forms/TLembrancaTela.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/pessoa/TCaixaTipo.h"
 #include "forms/pessoa/TframeEnderecosPessoa.h"
@@ -59,10 +61,8 @@ TfrCadastroPessoa::TfrCadastroPessoa(const QString& _pIdPessoa, const TUsuario& 
 
 TfrCadastroPessoa::~TfrCadastroPessoa()
 {
-    const QString arquivo = arquivoConfiguracao();
-    for (const TCaixaTipo* caixa : {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa, cmbbxVisibilidade})
-        TUtils::SetIniValue(arquivo, caixa->objectName(), caixa->objectName(), caixa->currentText());
-    TUtils::SetIniValue(arquivo, "PageControl1", "PageControl1", QString::number(PageControl1->currentIndex()));
+    TLembrancaTela::gravar(arquivoConfiguracao(), {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa, cmbbxVisibilidade},
+                           PageControl1);
 }
 
 QString TfrCadastroPessoa::arquivoConfiguracao() const
@@ -176,9 +176,8 @@ void TfrCadastroPessoa::FormCreate()
                            TCaixaTipo::cadastro<TfrCadastroTiposPessoas>(fUsuario));
     cmbbxStatusPessoa->ligar(TCaixaTipo::daLista(ListaStaus), TCaixaTipo::cadastro<TfrCadastroTipoStatus>(fUsuario));
 
-    const QString arquivo = arquivoConfiguracao();
-    for (TCaixaTipo* caixa : {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa, cmbbxVisibilidade})
-        caixa->selecionarTexto(TUtils::GetIniValue(arquivo, caixa->objectName(), caixa->objectName()));
+    TLembrancaTela::restaurarCaixas(arquivoConfiguracao(),
+                                    {cmbbxGrupos, cmbbxTipoPessoa, cmbbxStatusPessoa, cmbbxVisibilidade});
 
     if (!id_Pessoa.isEmpty()) {
         Pessoa = std::make_unique<TPessoa>(id_Pessoa);
@@ -251,7 +250,7 @@ void TfrCadastroPessoa::aplicarSomenteLeitura()
     // O dono recebe os botões das abas liberados, seja qual for o seu perfil.
     for (TframeDetalhes* frame : {static_cast<TframeDetalhes*>(frameEnderecosPessoa), frameHPMidiasSociaisPessoa,
                                   frameTelefonesPessoa, frameDocumentosPessoa,
-                                  static_cast<TframeDetalhes*>(frameServicoProdutoPessoa)})
+                                  frameServicoProdutoPessoa})
         frame->liberarEdicao(permitido);
     edtNome->setReadOnly(!permitido);
     edtObs->setReadOnly(!permitido);
@@ -262,9 +261,7 @@ void TfrCadastroPessoa::showEvent(QShowEvent* evento)
     QDialog::showEvent(evento);
     if (evento->spontaneous())
         return;
-    bool numero = false;
-    const int aba = TUtils::GetIniValue(arquivoConfiguracao(), "PageControl1", "PageControl1").toInt(&numero);
-    PageControl1->setCurrentIndex(numero && aba >= 0 && aba < PageControl1->count() ? aba : 0);
+    TLembrancaTela::restaurarAba(arquivoConfiguracao(), PageControl1);
 }
 
 void TfrCadastroPessoa::OnAtualizou()
@@ -274,25 +271,16 @@ void TfrCadastroPessoa::OnAtualizou()
 
 bool TfrCadastroPessoa::salvar()
 {
-    const struct {
-        bool falhou;
-        const char* mensagem;
-        QWidget* foco;
-    } conferencias[] = {
+    const bool passou = TConferencias::passam({
         {cmbbxGrupos->currentIndex() < 0, "Você precisa escolher um grupo", cmbbxGrupos},
         {cmbbxTipoPessoa->currentIndex() < 0, "Você precisa definir o tipo da pessoa", cmbbxTipoPessoa},
         {cmbbxStatusPessoa->currentIndex() < 0, "Você precisa definir o status da pessoa", cmbbxStatusPessoa},
         {cmbbxVisibilidade->currentIndex() < 0, "Você precisa definir a visibilidade da pessoa", cmbbxVisibilidade},
         // Nome só de espaços não é vazio aqui: grava-se aparado.
         {edtNome->text().isEmpty(), "Você precisa informar o nome da pessoa", edtNome},
-    };
-    for (const auto& conferencia : conferencias) {
-        if (conferencia.falhou) {
-            TDialogos::mensagem(conferencia.mensagem, this);
-            conferencia.foco->setFocus();
-            return false;
-        }
-    }
+    }, this);
+    if (!passou)
+        return false;
 
     // Quem grava passa a ser o dono do contato.
     Pessoa->setIdUsuario(fUsuario.Identificador());
@@ -307,7 +295,7 @@ bool TfrCadastroPessoa::salvar()
     Pessoa->SQL_Insert();
     for (TframeDetalhes* frame : {frameDocumentosPessoa, static_cast<TframeDetalhes*>(frameEnderecosPessoa),
                                   frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
-                                  static_cast<TframeDetalhes*>(frameServicoProdutoPessoa)})
+                                  frameServicoProdutoPessoa})
         frame->persisteInfos();
 
     btnSalvarPessoa->setEnabled(false);

@@ -13,7 +13,6 @@ class TCaixaTipo;
 class TUsuario;
 class TframeDetalhes;
 class TframeEnderecosPessoa;
-class TframeServicoProdutoPessoa;
 
 // "Cadastro de Pessoa": cria um contato ou mostra e altera um existente, com as abas de
 // documentos, endereços, e-mails/páginas, telefones e interesses. Só "Salvar" grava: o
@@ -71,6 +70,6 @@ private:
     TframeEnderecosPessoa* frameEnderecosPessoa;
     TframeDetalhes* frameHPMidiasSociaisPessoa;
     TframeDetalhes* frameTelefonesPessoa;
-    TframeServicoProdutoPessoa* frameServicoProdutoPessoa;
+    TframeDetalhes* frameServicoProdutoPessoa;
     TframeDetalhes* frameDocumentosPessoa;
 };

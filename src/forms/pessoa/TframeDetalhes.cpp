@@ -16,11 +16,11 @@ namespace {
 constexpr int kAlturaLinha = 20;
 }
 
-TframeDetalhes::TframeDetalhes(const TDescricaoFrame& descricao, const QString& pidPessoa, const TUsuario& usuario,
+TframeDetalhes::TframeDetalhes(const TDescricaoFrame& descricao, const QString& pidDono, const TUsuario& usuario,
                                QWidget* parent)
     : QWidget(parent),
       fDescricao(descricao),
-      fIdPessoa(pidPessoa),
+      fIdDono(pidDono),
       fUsuario(usuario)
 {
     setObjectName(descricao.nomeFrame);
@@ -183,7 +183,7 @@ bool TframeDetalhes::ValueListEditor1KeyDown(QKeyEvent* evento)
     if (evento->key() != Qt::Key_Delete)
         return false;
     const int linha = linhaAtual();
-    // A permissão é conferida de novo: o editor pode ter liberado "+" ao dono do contato.
+    // A permissão é conferida de novo: o editor do contato pode ter liberado "+" ao dono dele.
     if (!btnNovo->isEnabled() || !fUsuario.SQL_EPermitido(fDescricao.posicao) || quantidade() == 0 || linha < 0)
         return true;
     const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir o registro selecionado?",

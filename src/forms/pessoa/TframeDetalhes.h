@@ -18,11 +18,11 @@ struct TDescricaoFrame {
     const char* tituloValor;
     int larguraChave;
     int larguraValor;
-    bool gravaDono;           // persisteInfos põe o contato como dono de cada item
+    bool gravaDono;           // persisteInfos põe o dono (contato, negócio) em cada item
 };
 
-// Aba de detalhes de um contato (telefones, e-mails, documentos, endereços, interesses):
-// a lista do contato em memória, "+", "Alterar", duplo clique e Delete. Incluir e
+// Aba de detalhes de um dono, contato ou negócio (telefones, e-mails, documentos,
+// endereços, interesses): a lista do dono em memória, "+", "Alterar", duplo clique e Delete. Incluir e
 // alterar mexem só na memória; quem grava é o editor, chamando persisteInfos. Excluir
 // vai ao banco na hora.
 class TframeDetalhes : public QWidget {
@@ -30,7 +30,7 @@ class TframeDetalhes : public QWidget {
 public:
     ~TframeDetalhes() override;
 
-    QString idPessoa() const { return fIdPessoa; }
+    QString idDono() const { return fIdDono; }
     bool mudouAlgo() const { return fMudouAlgo; }
 
     // Mostra a lista relida do banco / refeita da memória.
@@ -38,7 +38,7 @@ public:
     void AtualizaInfoLista();
     // Grava todos os itens (alterados ou não) quando algo foi incluído ou alterado.
     void persisteInfos();
-    // Libera ou trava "+" e "Alterar" (o editor faz isso pela visibilidade do contato).
+    // Libera ou trava "+" e "Alterar" (o editor do contato faz isso pela visibilidade).
     void liberarEdicao(bool permitido);
 
 signals:
@@ -46,7 +46,7 @@ signals:
     void OnAtualizou();
 
 protected:
-    TframeDetalhes(const TDescricaoFrame& descricao, const QString& pidPessoa, const TUsuario& usuario,
+    TframeDetalhes(const TDescricaoFrame& descricao, const QString& pidDono, const TUsuario& usuario,
                    QWidget* parent);
 
     // O descendente chama no seu construtor, quando a lista dele já existe.
@@ -86,7 +86,7 @@ private:
     bool ValueListEditor1KeyDown(QKeyEvent* evento);
 
     const TDescricaoFrame& fDescricao;
-    const QString fIdPessoa;
+    const QString fIdDono;
     const TUsuario& fUsuario;
     bool fMudouAlgo = false;
     QAbstractItemView* fVisao;

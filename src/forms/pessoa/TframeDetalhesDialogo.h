@@ -27,7 +27,7 @@ protected:
 
     bool incluir() override
     {
-        TDialogo dialogo(idPessoa(), usuario(), this);
+        TDialogo dialogo(idDono(), usuario(), this);
         if (dialogo.exec() != QDialog::Accepted)
             return false;
         fLista.addItem()->Assign(dialogo.registro());
@@ -55,7 +55,7 @@ protected:
     {
         Registro* item = fLista.get(indice);
         if (Descricao.gravaDono)
-            item->setIdentificadorDono(idPessoa());
+            item->setIdentificadorDono(idDono());
         item->SQL_Insert();
     }
 

@@ -1,28 +1,13 @@
 #pragma once
-#include "forms/pessoa/TframeDetalhes.h"
+#include "forms/TframeInteresses.h"
 #include "model/TTipoServicoProdutoPessoa.h"
 
-// Aba "Interesse Produtos/Serviços": lista simples dos produtos e serviços do contato.
-// O "+" abre o cadastro de produtos como seletor; não há "Alterar" nem diálogo próprio.
-class TframeServicoProdutoPessoa : public TframeDetalhes {
-    Q_OBJECT
-public:
-    TframeServicoProdutoPessoa(const QString& pidPessoa, const TUsuario& usuario, QWidget* parent = nullptr);
+namespace FramesPessoa {
+// Sem títulos: lista simples, só com "+".
+inline constexpr TDescricaoInteresses Interesses{{"frameServicoProdutoPessoa", 7, nullptr, nullptr, 0, 0, false},
+                                                 "Produto/interesse já marcado para essa pessoa!"};
+}
 
-    TListaTipoServicoProdutoPessoa& lista() { return ListaProdutosServiosPessoa; }
-
-protected:
-    TStringList& listaDoBanco() override { return ListaProdutosServiosPessoa.strings(); }
-    TStringList& listaDaMemoria() override { return ListaProdutosServiosPessoa.stringsLista(); }
-    int quantidade() const override { return ListaProdutosServiosPessoa.count(); }
-    bool incluir() override;
-    bool alterar(int) override { return false; }
-    void excluir(int indice) override;
-    void gravar(int indice) override;
-
-private:
-    // true quando uma linha já mostra o nome, sem distinguir maiúsculas.
-    bool jaMarcado(const QString& nome) const;
-
-    TListaTipoServicoProdutoPessoa ListaProdutosServiosPessoa;
-};
+// Aba "Interesse Produtos/Serviços" do contato.
+using TframeServicoProdutoPessoa = TframeInteresses<TListaTipoServicoProdutoPessoa,
+                                                    &TTipoServicoProdutoPessoa::setIdPessoa, FramesPessoa::Interesses>;
