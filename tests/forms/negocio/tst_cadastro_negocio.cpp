@@ -102,7 +102,10 @@ private slots:
         QVERIFY(salvar(editor)->isEnabled());
         campo<QDateEdit>(&editor, "edtDataIniciar")->setDate(QDate(2026, 3, 1));
         campo<QDateEdit>(&editor, "edtDataTerminar")->setDate(QDate(2026, 3, 20));
-        QTest::keyClicks(campo<QLineEdit>(&editor, "edtValorNegocio"), "1.234,56");
+        auto* valor = campo<QLineEdit>(&editor, "edtValorNegocio");
+        QTest::keyClicks(valor, "1234,56");
+        emit valor->editingFinished();
+        QCOMPARE(valor->text(), QString("R$ 1.234,56"));
         campo<QTextEdit>(&editor, "edtObs")->setPlainText("Orçamento até sexta-feira");
         preencherListas(&editor);
         escolherProduto(editor, "Treinamento");
@@ -141,7 +144,10 @@ private slots:
         auto usuario = conta(kDono);
         TfrCadastroNegocio editor(QString(), kContato, *usuario);
         editor.show();
-        QTest::keyClicks(campo<QLineEdit>(&editor, "edtValorNegocio"), "R$ 12,5x");
+        auto* valor = campo<QLineEdit>(&editor, "edtValorNegocio");
+        QTest::keyClicks(valor, "R$ 12,5x");
+        // Sair do campo com um texto que não é valor não o reescreve.
+        emit valor->editingFinished();
         const struct {
             const char* lista;
             QString item;
@@ -165,10 +171,10 @@ private slots:
         QCOMPARE(TDialogos::textos(), QStringList{"Valor do negócio inválido: informe um valor como 1.234,56 (ponto "
                                                   "nos milhares e vírgula nos centavos)."});
         QCOMPARE(editor.focusWidget()->objectName(), QString("edtValorNegocio"));
-        QCOMPARE(campo<QLineEdit>(&editor, "edtValorNegocio")->text(), QString("R$ 12,5x"));
+        QCOMPARE(valor->text(), QString("R$ 12,5x"));
         QCOMPARE(base.contar("NEGOCIOS"), 0);
 
-        QTest::keyClick(campo<QLineEdit>(&editor, "edtValorNegocio"), Qt::Key_Backspace);
+        QTest::keyClick(valor, Qt::Key_Backspace);
         TDialogos::limparRegistros();
         QTest::mouseClick(salvar(editor), Qt::LeftButton);
         QCOMPARE(TDialogos::textos(), QStringList());
