@@ -2,13 +2,12 @@
 
 #include "app/TConsulta.h"
 #include "browse/TGradeHtml.h"
+#include "browse/TGradeNavegador.h"
 #include "browse/TIdentificador.h"
 #include "util/TCores.h"
 #include "util/TFormatos.h"
 #include "util/TUtils.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace {
 const QString kAbreLista = QStringLiteral("<UL>");
@@ -17,8 +16,6 @@ const QString kFechaLista = QStringLiteral("</UL>");
 constexpr int kTamanhoListaVazia = 20;
 // Cor do marcador quando o status não tem uma cor válida.
 const QColor kCorSemStatus(0xC0, 0xC0, 0xC0);
-// Intervalo em que a janela volta a atender durante uma listagem longa.
-constexpr int kMsEntreEventos = 25;
 }
 
 TListagemContatos::TListagemContatos(TGradeHtml& grade, int forma)
@@ -26,35 +23,9 @@ TListagemContatos::TListagemContatos(TGradeHtml& grade, int forma)
 {
 }
 
-// Numa passada só: equivale a trocar "&" primeiro e depois "<", ">" e aspas.
-QString TListagemContatos::escapar(const QString& texto)
-{
-    QString resultado;
-    resultado.reserve(texto.size());
-    for (const QChar c : texto) {
-        switch (c.unicode()) {
-        case '&':
-            resultado += QLatin1String("&amp;");
-            break;
-        case '<':
-            resultado += QLatin1String("&lt;");
-            break;
-        case '>':
-            resultado += QLatin1String("&gt;");
-            break;
-        case '"':
-            resultado += QLatin1String("&quot;");
-            break;
-        default:
-            resultado += c;
-        }
-    }
-    return resultado;
-}
-
 QString TListagemContatos::textoSemDados()
 {
-    return QStringLiteral("<p align=\"center\"><font size=\"14\">Não <b>há</b> dados para serem  exibidos!</font></p>");
+    return TGradeNavegador::textoSemDados();
 }
 
 int TListagemContatos::preencher(TConsulta& q)
@@ -66,8 +37,7 @@ int TListagemContatos::preencher(TConsulta& q)
     fWeb = kAbreLista;
 
     QString nomeAnterior;
-    QElapsedTimer desdeEventos;
-    desdeEventos.start();
+    TGradeNavegador::Respiro respiro;
     for (; !q.eof(); q.proximo()) {
         const QString nome = q.campoTexto("NOME");
         const bool novoContato = nome != nomeAnterior;
@@ -84,18 +54,12 @@ int TListagemContatos::preencher(TConsulta& q)
         if (novoContato)
             descartarListasVazias();
         nomeAnterior = nome;
-        // A janela continua se pintando numa listagem longa. Sem entrada do
-        // usuário: um clique no meio da montagem começaria outra pesquisa na
-        // mesma consulta.
-        if (desdeEventos.elapsed() >= kMsEntreEventos) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            desdeEventos.restart();
-        }
+        respiro.talvez();
     }
     if (fContatos > 0)
         fecharContato();
     else
-        mostrarSemDados();
+        TGradeNavegador::mostrarSemDados(fGrade);
     return fContatos;
 }
 
@@ -106,8 +70,8 @@ void TListagemContatos::abrirContato(const TConsulta& q, const QString& nome)
     const QColor cor = TCores::paraQColor(TCores::corDoTexto(q.campoTexto("COR")));
     fGrade.setForma(linha, 0, TGradeHtml::Forma::Retangulo, cor.isValid() ? cor : kCorSemStatus);
     fGrade.setCelula(linha, 0,
-                     "<font size=\"12\">" + escapar(nome) + "</font><font size=\"8\"> ("
-                         + escapar(q.campoTexto("NOME_GRUPO")) + ")</font>");
+                     "<font size=\"12\">" + TGradeNavegador::escapar(nome) + "</font><font size=\"8\"> ("
+                         + TGradeNavegador::escapar(q.campoTexto("NOME_GRUPO")) + ")</font>");
     fGrade.setAlturaLinha(linha, fGrade.alturaPadrao() + 5);
     fGrade.setCelula(linha, 1, TFormatos::textoData(q.campoData("DATA")));
     ++fContatos;
@@ -125,11 +89,11 @@ void TListagemContatos::acrescentarEntradas(const TConsulta& q)
 
 void TListagemContatos::acrescentarWeb(const TConsulta& q)
 {
-    const QString url = escapar(q.campoTexto("URL"));
+    const QString url = TGradeNavegador::escapar(q.campoTexto("URL"));
     if (!url.isEmpty() && fWeb.contains(url))
         return;
-    const QString observacao = escapar(q.campoTexto("OBS_URL"));
-    fWeb += "<LI>" + url + "(" + escapar(q.campoTexto("NOME_TM"))
+    const QString observacao = TGradeNavegador::escapar(q.campoTexto("OBS_URL"));
+    fWeb += "<LI>" + url + "(" + TGradeNavegador::escapar(q.campoTexto("NOME_TM"))
         + (observacao.isEmpty() ? QStringLiteral(")") : " - " + observacao + ")");
 }
 
@@ -138,8 +102,8 @@ void TListagemContatos::acrescentarTelefone(const TConsulta& q)
     const QString numero = TUtils::SomenteNumerosTelefone(q.campoTexto("NUMERO"));
     if (!numero.isEmpty() && fTelefones.contains(numero))
         return;
-    fTelefones += "<LI>" + numero + "(" + escapar(q.campoTexto("TIPO_NOME")) + "-"
-        + escapar(q.campoTexto("OPERADORA_NOME")) + ")"
+    fTelefones += "<LI>" + numero + "(" + TGradeNavegador::escapar(q.campoTexto("TIPO_NOME")) + "-"
+        + TGradeNavegador::escapar(q.campoTexto("OPERADORA_NOME")) + ")"
         + (q.campoTexto("WHATSAPP") == QLatin1String("S") ? QStringLiteral("<b> whatsapp </b>") : QString());
 }
 
@@ -168,12 +132,4 @@ void TListagemContatos::adicionarLinhaLista(const QString& lista)
     fGrade.setCelula(linha, 0, lista);
     fGrade.mesclar(linha, 0, fGrade.columnCount());
     fGrade.ajustarAlturaLinha(linha);
-}
-
-void TListagemContatos::mostrarSemDados()
-{
-    const int linha = fGrade.adicionarLinha();
-    fGrade.setAlturaLinha(linha, 30);
-    fGrade.setCelula(linha, 0, textoSemDados());
-    fGrade.mesclar(linha, 0, fGrade.columnCount());
 }

@@ -21,8 +21,6 @@ public:
     // modo de atualização também quando a leitura falha.
     int preencher(TConsulta& q);
 
-    // Texto do usuário dentro de uma célula HTML.
-    static QString escapar(const QString& texto);
     static QString textoSemDados();
 
 private:
@@ -33,7 +31,6 @@ private:
     void acrescentarTelefone(const TConsulta& q);
     void descartarListasVazias();
     void adicionarLinhaLista(const QString& lista);
-    void mostrarSemDados();
 
     TGradeHtml& fGrade;
     const int fForma;

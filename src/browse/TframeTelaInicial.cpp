@@ -2,9 +2,11 @@
 
 #include "app/TDataModuleGeral.h"
 #include "browse/TGradeHtml.h"
+#include "browse/TGradeNavegador.h"
 #include "browse/TIdentificador.h"
 #include "browse/TImagemAniversario.h"
 #include "browse/TListagemContatos.h"
+#include "browse/TPaineisPesquisa.h"
 #include "browse/TPesquisaContatos.h"
 #include "model/TPessoa.h"
 #include "model/TTiposBase.h"
@@ -63,8 +65,7 @@ TframeTelaInicial::TframeTelaInicial(TUsuario* usuario, QWidget* parent)
 
 TframeTelaInicial::~TframeTelaInicial()
 {
-    const char* const paineis[] = {"pnl00", "pnl01", "pnl02"};
-    TUtils::SetIniValue(arquivoDoQuadro(), "pnlMostrando", "pnlMostrando", paineis[painelVisivel()]);
+    fPaineis->lembrar(arquivoDoQuadro());
     if (DataModuleGeral)
         DataModuleGeral->qryConsulta.fechar();
 }
@@ -75,8 +76,7 @@ void TframeTelaInicial::FormCreate()
     ajustarPeriodos();
     preencherFiltros();
 
-    const QString painel = TUtils::GetIniValue(arquivoDoQuadro(), "pnlMostrando", "pnlMostrando");
-    mostrarPainel(painel == QLatin1String("pnl00") ? 0 : painel == QLatin1String("pnl01") ? 1 : 2);
+    fPaineis->mostrarLembrado(arquivoDoQuadro());
 
     ajustarPeriodos();
 }
@@ -110,26 +110,13 @@ void TframeTelaInicial::ajustarPeriodos()
 void TframeTelaInicial::ppmnuOutrosClick(int tag)
 {
     setEnabled(false);
-    mostrarPainel(tag);
+    fPaineis->mostrar(tag);
     setEnabled(true);
-}
-
-void TframeTelaInicial::mostrarPainel(int tag)
-{
-    pnl00->setVisible(tag == 0);
-    pnl01->setVisible(tag == 1);
-    pnl02->setVisible(tag == 2);
-    ppmnuNome->setChecked(tag == 0);
-    ppmnuDatas->setChecked(tag == 1);
-    ppmnuOutros->setChecked(tag == 2);
-    emit painelPesquisaMudou(painelVisivel());
 }
 
 int TframeTelaInicial::painelVisivel() const
 {
-    if (!pnl00->isHidden())
-        return 0;
-    return pnl01->isHidden() ? 2 : 1;
+    return fPaineis->visivel();
 }
 
 void TframeTelaInicial::fazConsultaNome()
@@ -227,16 +214,12 @@ void TframeTelaInicial::refazPesquisa()
 {
     esquecerAniversariantes();
     try {
-        const QString lembrado = idDaLinha(StringGrid1->linhaAtual());
+        const QString lembrado = TGradeNavegador::idDaLinha(*StringGrid1, StringGrid1->linhaAtual());
         if (fTipoPesquisa == Texto)
             fazConsultaNome(Edit1->text());
         else
             pesquisar(Pesquisa(fTipoPesquisa));
-        for (int linha = 0; !lembrado.isEmpty() && linha < StringGrid1->rowCount(); ++linha)
-            if (idDaLinha(linha) == lembrado) {
-                StringGrid1->selecionarLinha(linha);
-                break;
-            }
+        TGradeNavegador::selecionarIdentificador(*StringGrid1, lembrado);
     } catch (const std::exception&) {
         // Repetir a pesquisa é um conforto depois de gravar: uma falha aqui não
         // deve desfazer o que o usuário acabou de salvar.
@@ -281,16 +264,10 @@ int TframeTelaInicial::getCountAniversariantes() const
     return TPesquisaContatos::contarAniversariantes(q, fUsuario->Identificador(), TRelogio::hoje());
 }
 
-QString TframeTelaInicial::idDaLinha(int linha) const
-{
-    const auto* identificador = StringGrid1->objetoLinha<TIdentificador>(linha);
-    return identificador ? identificador->Identificador() : QString();
-}
-
 QString TframeTelaInicial::idContatoDaLinha(int linha) const
 {
     for (; linha >= 0 && !StringGrid1->ehLinhaGrupo(linha); --linha)
-        if (const QString id = idDaLinha(linha); !id.isEmpty())
+        if (const QString id = TGradeNavegador::idDaLinha(*StringGrid1, linha); !id.isEmpty())
             return id;
     return {};
 }
@@ -418,7 +395,7 @@ void TframeTelaInicial::StringGrid1KeyDown(int tecla)
 {
     if (tecla != Qt::Key_Delete)
         return;
-    const QString idPessoa = idDaLinha(StringGrid1->linhaAtual());
+    const QString idPessoa = TGradeNavegador::idDaLinha(*StringGrid1, StringGrid1->linhaAtual());
     if (idPessoa.isEmpty())
         return;
     TPessoa pessoa(idPessoa);

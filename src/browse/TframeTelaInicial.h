@@ -14,6 +14,7 @@ class QMenu;
 class QPushButton;
 class TGradeHtml;
 class TImagemAniversario;
+class TPaineisPesquisa;
 class TListaGrupo;
 class TListaTipoServicoProduto;
 class TListaTipoStatus;
@@ -99,13 +100,11 @@ private:
     void FormCreate();
     void preencherFiltros();
     void ajustarPeriodos();
-    void mostrarPainel(int tag);
 
     void pesquisar(Pesquisa pesquisa);
     void prepararPesquisa(Pesquisa pesquisa);
     // Contato dono da linha: a própria linha ou a de contato mais próxima acima.
     QString idContatoDaLinha(int linha) const;
-    QString idDaLinha(int linha) const;
     bool podeNegociar() const;
     bool haAniversariantes();
     void esquecerAniversariantes() { fAniversariantes.valida = false; }
@@ -169,8 +168,5 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* ppmnNovoNegocio = nullptr;
     QAction* Vercadastrocompleto1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    QAction* ppmnuNome = nullptr;
-    QAction* ppmnuDatas = nullptr;
-    QAction* ppmnuOutros = nullptr;
+    TPaineisPesquisa* fPaineis = nullptr;
 };

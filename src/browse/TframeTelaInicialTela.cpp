@@ -1,17 +1,16 @@
 // Montagem dos controles do navegador de contatos e ligação dos eventos.
 #include "browse/TframeTelaInicial.h"
 
+#include "browse/TControlesNavegador.h"
 #include "browse/TGradeHtml.h"
+#include "browse/TPaineisPesquisa.h"
 #include "browse/TImagemAniversario.h"
-#include "util/TFormatos.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -19,27 +18,11 @@
 
 namespace {
 
-template <class T>
-T* criar(const char* nome, QWidget* pai)
-{
-    T* w = new T(pai);
-    w->setObjectName(nome);
-    return w;
-}
-
-QDateEdit* criarData(const char* nome, const QString& dica, QWidget* pai)
-{
-    auto* data = criar<QDateEdit>(nome, pai);
-    data->setDisplayFormat(TFormatos::kData);
-    data->setCalendarPopup(true);
-    data->setToolTip(dica);
-    data->setMinimumWidth(110);
-    return data;
-}
+using C = TControlesNavegador;
 
 QComboBox* criarFiltro(const char* nome, const QString& marcador, const QString& dica, QWidget* pai)
 {
-    auto* filtro = criar<QComboBox>(nome, pai);
+    auto* filtro = C::criar<QComboBox>(nome, pai);
     filtro->setPlaceholderText(marcador);
     filtro->setToolTip(dica);
     filtro->setMinimumWidth(170);
@@ -49,7 +32,7 @@ QComboBox* criarFiltro(const char* nome, const QString& marcador, const QString&
 
 QPushButton* criarBotaoNovo(const char* nome, QWidget* pai)
 {
-    auto* botao = criar<QPushButton>(nome, pai);
+    auto* botao = C::criar<QPushButton>(nome, pai);
     botao->setText("+");
     botao->setToolTip("Novo contato");
     botao->setFixedWidth(32);
@@ -61,32 +44,9 @@ QPushButton* criarBotaoNovo(const char* nome, QWidget* pai)
 
 QPushButton* criarBotaoNegocio(const char* nome, QWidget* pai)
 {
-    auto* botao = criar<QPushButton>(nome, pai);
+    auto* botao = C::criar<QPushButton>(nome, pai);
     botao->setText("Novo Negócio");
     return botao;
-}
-
-QFrame* criarPainel(const char* nome, QWidget* pai)
-{
-    auto* painel = criar<QFrame>(nome, pai);
-    painel->setContextMenuPolicy(Qt::CustomContextMenu);
-    return painel;
-}
-
-QHBoxLayout* linhaDoPainel(QFrame* painel)
-{
-    auto* linha = new QHBoxLayout(painel);
-    linha->setContentsMargins(0, 0, 0, 0);
-    linha->setSpacing(6);
-    return linha;
-}
-
-void adicionarPeriodo(QHBoxLayout* linha, QDateEdit* de, QDateEdit* ate, QWidget* pai)
-{
-    linha->addWidget(new QLabel("De", pai));
-    linha->addWidget(de);
-    linha->addWidget(new QLabel("a", pai));
-    linha->addWidget(ate);
 }
 
 } // namespace
@@ -95,9 +55,8 @@ void TframeTelaInicial::montarTela()
 {
     setObjectName("frameTelaInicial");
 
-    pnlMostrando = criar<QFrame>("pnlMostrando", this);
+    pnlMostrando = C::criar<QFrame>("pnlMostrando", this);
     pnlMostrando->setFrameShape(QFrame::StyledPanel);
-    pnlMostrando->setContextMenuPolicy(Qt::CustomContextMenu);
     pnlMostrando->setToolTip("Clique com o botão direito para trocar a forma de pesquisa");
     auto* barra = new QVBoxLayout(pnlMostrando);
     barra->setContentsMargins(8, 6, 8, 6);
@@ -107,7 +66,7 @@ void TframeTelaInicial::montarTela()
     for (QFrame* painel : {pnl00, pnl01, pnl02})
         barra->addWidget(painel);
 
-    StringGrid1 = criar<TGradeHtml>("StringGrid1", this);
+    StringGrid1 = C::criar<TGradeHtml>("StringGrid1", this);
     StringGrid1->setColunas({"Nome", "Data"});
     StringGrid1->setAlinhamentoColuna(1, Qt::AlignHCenter);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -125,18 +84,18 @@ void TframeTelaInicial::montarTela()
 
 QFrame* TframeTelaInicial::montarPainelTexto()
 {
-    QFrame* painel = criarPainel("pnl00", pnlMostrando);
-    Edit1 = criar<QLineEdit>("Edit1", painel);
+    QFrame* painel = C::criarPainel("pnl00", pnlMostrando);
+    Edit1 = C::criar<QLineEdit>("Edit1", painel);
     Edit1->setPlaceholderText("Pesquise por: nome, e-mail, telefone, documentos, histórico, etc.");
     Edit1->setToolTip(Edit1->placeholderText());
     Edit1->setClearButtonEnabled(true);
     // Os comandos comparam o texto com colunas de até 255 caracteres.
     Edit1->setMaxLength(255);
-    btnNiver1 = criar<TImagemAniversario>("btnNiver1", painel);
+    btnNiver1 = C::criar<TImagemAniversario>("btnNiver1", painel);
     btnAddPessoa = criarBotaoNovo("btnAddPessoa", painel);
     btnNovoNegocio_01 = criarBotaoNegocio("btnNovoNegocio_01", painel);
 
-    QHBoxLayout* linha = linhaDoPainel(painel);
+    QHBoxLayout* linha = C::linhaDoPainel(painel);
     linha->addWidget(Edit1, 1);
     linha->addWidget(btnNiver1);
     linha->addWidget(btnAddPessoa);
@@ -146,18 +105,18 @@ QFrame* TframeTelaInicial::montarPainelTexto()
 
 QFrame* TframeTelaInicial::montarPainelFiltros()
 {
-    QFrame* painel = criarPainel("pnl01", pnlMostrando);
-    edtData_01 = criarData("edtData_01", "Filtra por datas do histórico", painel);
-    edtData_02 = criarData("edtData_02", "Filtra por datas do histórico", painel);
+    QFrame* painel = C::criarPainel("pnl01", pnlMostrando);
+    edtData_01 = C::criarData("edtData_01", "Filtra por datas do histórico", painel);
+    edtData_02 = C::criarData("edtData_02", "Filtra por datas do histórico", painel);
     cmbbxProdutos = criarFiltro("cmbbxProdutos", "Produto/serviço", "Filtra por interesse em produtos/serviços", painel);
     cmbbxStatusPessoa = criarFiltro("cmbbxStatusPessoa", "Status", "Filtra pelo status do contato", painel);
     cmbbxGrupos = criarFiltro("cmbbxGrupos", "Grupo", "Filtra pelo grupo dos contatos", painel);
-    btnNiver2 = criar<TImagemAniversario>("btnNiver2", painel);
+    btnNiver2 = C::criar<TImagemAniversario>("btnNiver2", painel);
     Button1 = criarBotaoNovo("Button1", painel);
     btnNovoNegocio_02 = criarBotaoNegocio("btnNovoNegocio_02", painel);
 
-    QHBoxLayout* linha = linhaDoPainel(painel);
-    adicionarPeriodo(linha, edtData_01, edtData_02, painel);
+    QHBoxLayout* linha = C::linhaDoPainel(painel);
+    C::adicionarPeriodo(linha, edtData_01, edtData_02, painel);
     linha->addSpacing(8);
     linha->addWidget(cmbbxProdutos, 1);
     linha->addWidget(cmbbxStatusPessoa, 1);
@@ -170,15 +129,15 @@ QFrame* TframeTelaInicial::montarPainelFiltros()
 
 QFrame* TframeTelaInicial::montarPainelAniversarios()
 {
-    QFrame* painel = criarPainel("pnl02", pnlMostrando);
-    edtDataNiver_01 = criarData("edtDataNiver_01", "Filtra por datas de aniversário", painel);
-    edtDataNiver_02 = criarData("edtDataNiver_02", "Filtra por datas de aniversário", painel);
-    btnNiver3 = criar<TImagemAniversario>("btnNiver3", painel);
+    QFrame* painel = C::criarPainel("pnl02", pnlMostrando);
+    edtDataNiver_01 = C::criarData("edtDataNiver_01", "Filtra por datas de aniversário", painel);
+    edtDataNiver_02 = C::criarData("edtDataNiver_02", "Filtra por datas de aniversário", painel);
+    btnNiver3 = C::criar<TImagemAniversario>("btnNiver3", painel);
     Button3 = criarBotaoNovo("Button3", painel);
     btnNovoNegocio_03 = criarBotaoNegocio("btnNovoNegocio_03", painel);
 
-    QHBoxLayout* linha = linhaDoPainel(painel);
-    adicionarPeriodo(linha, edtDataNiver_01, edtDataNiver_02, painel);
+    QHBoxLayout* linha = C::linhaDoPainel(painel);
+    C::adicionarPeriodo(linha, edtDataNiver_01, edtDataNiver_02, painel);
     linha->addStretch(1);
     linha->addWidget(btnNiver3);
     linha->addWidget(Button3);
@@ -188,38 +147,22 @@ QFrame* TframeTelaInicial::montarPainelAniversarios()
 
 void TframeTelaInicial::montarMenus()
 {
-    PopupMenu1 = criar<QMenu>("PopupMenu1", this);
+    PopupMenu1 = C::criar<QMenu>("PopupMenu1", this);
     ppmnNovoNegocio = PopupMenu1->addAction("Novo Negócio");
     ppmnNovoNegocio->setObjectName("ppmnNovoNegocio");
     Vercadastrocompleto1 = PopupMenu1->addAction("Ver Cadastro Completo");
     Vercadastrocompleto1->setObjectName("Vercadastrocompleto1");
 
-    PopupMenu2 = criar<QMenu>("PopupMenu2", this);
-    auto* grupo = new QActionGroup(PopupMenu2);
-    const struct {
-        QAction*& item;
-        const char* nome;
-        const char* texto;
-    } itens[] = {{ppmnuNome, "ppmnuNome", "Nome, e-mail, telefones, documentos, etc."},
-                 {ppmnuDatas, "ppmnuDatas", "Datas, Interesse produtos/seviços, status, grupos."},
-                 {ppmnuOutros, "ppmnuOutros", "Aniversariantes"}};
-    int tag = 0;
-    for (const auto& item : itens) {
-        item.item = PopupMenu2->addAction(item.texto);
-        item.item->setObjectName(item.nome);
-        item.item->setCheckable(true);
-        item.item->setData(tag++);
-        grupo->addAction(item.item);
-        connect(item.item, &QAction::triggered, this, [this, acao = item.item] { ppmnuOutrosClick(acao->data().toInt()); });
-    }
+    fPaineis = new TPaineisPesquisa(this, pnlMostrando, {pnl00, pnl01, pnl02},
+                                    {{{"ppmnuNome", "Nome, e-mail, telefones, documentos, etc."},
+                                      {"ppmnuDatas", "Datas, Interesse produtos/seviços, status, grupos."},
+                                      {"ppmnuOutros", "Aniversariantes"}}});
+    connect(fPaineis, &TPaineisPesquisa::escolhido, this, &TframeTelaInicial::ppmnuOutrosClick);
+    connect(fPaineis, &TPaineisPesquisa::mudou, this, &TframeTelaInicial::painelPesquisaMudou);
 }
 
 void TframeTelaInicial::ligarEventos()
 {
-    for (QFrame* barra : {pnlMostrando, pnl00, pnl01, pnl02})
-        connect(barra, &QWidget::customContextMenuRequested, this,
-                [this, barra](const QPoint& posicao) { PopupMenu2->popup(barra->mapToGlobal(posicao)); });
-
     connect(Edit1, &QLineEdit::returnPressed, this, &TframeTelaInicial::Edit1KeyPress);
     for (QDateEdit* data : {edtData_01, edtData_02})
         connect(data, &QDateEdit::dateChanged, this, &TframeTelaInicial::edtDataHistoricoChange);

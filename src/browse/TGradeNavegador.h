@@ -1,0 +1,38 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QString>
+
+class TGradeHtml;
+
+// O que os navegadores fazem igual com a grade: achar o registro de uma linha,
+// voltar a selecioná-lo depois de repetir a pesquisa, a linha de "sem dados",
+// o texto do usuário escapado para as células e a pausa para a janela se pintar
+// durante uma listagem longa.
+class TGradeNavegador {
+public:
+    TGradeNavegador() = delete;
+
+    // Identificador do objeto da linha; vazio quando ela não tem objeto.
+    static QString idDaLinha(const TGradeHtml& grade, int linha);
+    // Torna atual a primeira linha com esse identificador; id vazio não faz nada.
+    static void selecionarIdentificador(TGradeHtml& grade, const QString& id);
+
+    static QString textoSemDados();
+    // Uma linha de 30 pixels com o aviso, ocupando todas as colunas.
+    static void mostrarSemDados(TGradeHtml& grade);
+
+    // "&", "<", ">" e aspas viram entidades.
+    static QString escapar(const QString& texto);
+
+    // Deixa a janela se pintar de tempos em tempos numa listagem longa. Sem
+    // entrada do usuário: um clique no meio da montagem começaria outra pesquisa
+    // na mesma consulta.
+    class Respiro {
+    public:
+        Respiro() { fDesde.start(); }
+        void talvez();
+
+    private:
+        QElapsedTimer fDesde;
+    };
+};
