@@ -1,0 +1,77 @@
+#include "browse/TListagemNegocios.h"
+
+#include "app/TConsulta.h"
+#include "browse/TGradeNavegador.h"
+#include "browse/TIdentificadorDono.h"
+#include "model/TNegocio.h"
+#include "model/TPessoa.h"
+#include "util/TFormatos.h"
+
+namespace {
+enum Coluna { Nome, Titulo, Valor, Inicio, Termino, Etapa, Resultado };
+}
+
+TListagemNegocios::TListagemNegocios(TGradeHtml& grade)
+    : fGrade(grade)
+{
+}
+
+const QStringList& TListagemNegocios::cabecalhos()
+{
+    static const QStringList cabecalhos{"Nome", "Título", "Valor", "Início", "Término", "Etapa", "Resultado"};
+    return cabecalhos;
+}
+
+TGradeHtml::Forma TListagemNegocios::marcadorDaNota(const QString& nota)
+{
+    bool ok = false;
+    const int valor = nota.trimmed().toInt(&ok);
+    if (ok && valor >= 8 && valor <= 10)
+        return TGradeHtml::Forma::Estrela;
+    if (ok && (valor == 6 || valor == 7))
+        return TGradeHtml::Forma::TrianguloAcima;
+    return TGradeHtml::Forma::TrianguloAbaixo;
+}
+
+int TListagemNegocios::preencher(TConsulta& q)
+{
+    TGradeHtml::Lote lote(fGrade);
+    fGrade.limpar();
+    fTotal = TDinheiro();
+    int negocios = 0;
+    TGradeNavegador::Respiro respiro;
+    for (; !q.eof(); q.proximo()) {
+        adicionarNegocio(q);
+        ++negocios;
+        respiro.talvez();
+    }
+    if (negocios == 0)
+        TGradeNavegador::mostrarSemDados(fGrade);
+    return negocios;
+}
+
+void TListagemNegocios::adicionarNegocio(const TConsulta& q)
+{
+    const QString idPessoa = q.campoTexto("ID_PESSOA");
+    const TDinheiro valor = q.campoDinheiro("VALOR_NEGOCIO");
+    const int linha = fGrade.adicionarLinha();
+    fGrade.setObjetoLinha(linha, std::make_unique<TIdentificadorDono>(idPessoa, q.campoTexto("ID_NEGOCIO")));
+    fGrade.setForma(linha, Nome, marcadorDaNota(q.campoTexto("NOTA")), Qt::red);
+    fGrade.setCelula(linha, Nome, TGradeNavegador::escapar(nomeDoContato(idPessoa)));
+    fGrade.setCelula(linha, Titulo, TGradeNavegador::escapar(q.campoTexto("TITULO")));
+    fGrade.setCelula(linha, Valor, valor.textoExibicao());
+    fGrade.setCelula(linha, Inicio, TFormatos::textoData(q.campoData("DATA_INICIAR")));
+    fGrade.setCelula(linha, Termino, TFormatos::textoData(q.campoData("DATA_TERMINAR")));
+    fGrade.setCelula(linha, Etapa, TNegocio::retornaEtapas(q.campoTexto("ETAPAS")));
+    fGrade.setCelula(linha, Resultado, TNegocio::retornaResultado(q.campoTexto("RESULTADO")));
+    fTotal = fTotal + valor;
+}
+
+QString TListagemNegocios::nomeDoContato(const QString& idPessoa)
+{
+    if (const auto achado = fNomes.constFind(idPessoa); achado != fNomes.constEnd())
+        return *achado;
+    TPessoa pessoa(idPessoa);
+    pessoa.SQL_PegaDados();
+    return *fNomes.insert(idPessoa, pessoa.Nome());
+}

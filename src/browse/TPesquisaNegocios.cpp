@@ -1,0 +1,121 @@
+#include "browse/TPesquisaNegocios.h"
+
+#include "app/TConsulta.h"
+#include "util/TDinheiro.h"
+
+namespace {
+
+const QString kVisibilidadePrivada = QStringLiteral("1");
+
+const QString kColunas = QStringLiteral(
+    "Select  first 2000  distinct n.titulo, n.id_negocio, n.id_pessoa, n.id_usuario, n.valor_negocio, "
+    "n.data_iniciar, n.data_terminar, n.etapas, n.Visibilidade, n.resultado, n.nota from negocios n");
+
+const QString kOrdem = QStringLiteral("order by data_iniciar, data_terminar, valor_negocio, p.nome");
+
+const QString kVisivelPeloContato =
+    QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
+
+// O valor vira texto antes do CONTAINING: comparado direto, o número é
+// convertido para um texto sem acentos e uma pesquisa acentuada falharia.
+const QString kTexto = QStringLiteral(
+    " left join historicos_negocios hn on hn.id_negocio = n.id_negocio WHERE ((hpm.url containing :URL) or "
+    "(t.numero like :NUMERO) or (doc.valor containing :DOCUMENTO) or (n.observacao containing :Valor) or "
+    "(cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing :NOME) or (p.nome containing :NOME) or "
+    "(p.observacao containing :NOME) or (hn.texto containing :NOME)) and ")
+    + kVisivelPeloContato + ' ' + kOrdem;
+
+const QString kTerminarAte =
+    " WHERE (n.data_terminar <= :data_terminar ) and " + kVisivelPeloContato + ' ' + kOrdem;
+
+const QString kIniciarAPartirDe =
+    " WHERE (n.data_iniciar >= :data_iniciar) and " + kVisivelPeloContato + ' ' + kOrdem;
+
+const QString kEntreDatas = " WHERE (n.data_iniciar >= :data_iniciar and n.data_terminar <= :data_terminar ) and "
+    + kVisivelPeloContato + ' ' + kOrdem;
+
+const QString kEntreValores = " WHERE (n.valor_negocio between :valor1 and :valor2 ) and " + kVisivelPeloContato
+    + " order by n.valor_negocio desc, data_iniciar, data_terminar, p.nome";
+
+void novoComando(TConsulta& q, const QString& cauda, const QString& idUsuario)
+{
+    q.novoSql(TPesquisaNegocios::cabecalho() + cauda);
+    q.setTextoInteiro("idUsuario", idUsuario);
+    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+}
+
+} // namespace
+
+const QString& TPesquisaNegocios::cabecalho()
+{
+    static const QString cabecalho = kColunas
+        + QStringLiteral(
+              " left join pessoas p on p.id_pessoa = n.id_pessoa left join telefones t on p.id_Pessoa = t.id_Pessoa "
+              "left join tipos_telefone tt on t.id_tipo_Telefone = tt.id_Tipo_Telefone left join operadoras o on "
+              "t.id_Operadora = o.id_Operadora left join hp_midias_sociais hpm on p.id_Pessoa = hpm.id_Pessoa left "
+              "join hp_tipos_midia_social hpmt on hpmt.id_tipo_midia_social = hpm.id_tipo_midia_social left join "
+              "status s on p.id_Status = s.id_Status left join documentos doc on p.id_pessoa = doc.id_pessoa left "
+              "join grupos g on p.id_grupo = g.id_grupo");
+    return cabecalho;
+}
+
+void TPesquisaNegocios::prepararTodos(TConsulta& q, const QString& idUsuario)
+{
+    q.novoSql(kColunas);
+    q.adicionarSql("where (id_Usuario = :idUsuario or Visibilidade <> :Visibilidade)");
+    q.adicionarSql("order by data_iniciar, data_terminar, valor_negocio");
+    q.setTextoInteiro("idUsuario", idUsuario);
+    q.setTextoInteiro("Visibilidade", kVisibilidadePrivada);
+}
+
+void TPesquisaNegocios::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
+{
+    novoComando(q, kTexto, idUsuario);
+    q.setTextoInteiro("URL", texto.left(254));
+    q.setTextoInteiro("NUMERO", '%' + texto.left(15) + '%');
+    q.setTextoInteiro("DOCUMENTO", texto.left(15));
+    q.setTextoInteiro("Valor", texto.left(17));
+    q.setTextoInteiro("NOME", texto);
+}
+
+void TPesquisaNegocios::prepararTerminarAte(TConsulta& q, const QString& idUsuario, const QDate& ate)
+{
+    novoComando(q, kTerminarAte, idUsuario);
+    q.setData("data_terminar", ate);
+}
+
+void TPesquisaNegocios::prepararIniciarAPartirDe(TConsulta& q, const QString& idUsuario, const QDate& de)
+{
+    novoComando(q, kIniciarAPartirDe, idUsuario);
+    q.setData("data_iniciar", de);
+}
+
+void TPesquisaNegocios::prepararEntreDatas(TConsulta& q, const QString& idUsuario, const QDate& de,
+                                           const QDate& ate)
+{
+    novoComando(q, kEntreDatas, idUsuario);
+    q.setData("data_iniciar", de);
+    q.setData("data_terminar", ate);
+}
+
+void TPesquisaNegocios::prepararEntreValores(TConsulta& q, const QString& idUsuario, const TDinheiro& de,
+                                             const TDinheiro& ate)
+{
+    novoComando(q, kEntreValores, idUsuario);
+    q.setDinheiro("valor1", de);
+    q.setDinheiro("valor2", ate);
+}
+
+void TPesquisaNegocios::prepararEtapaResultado(TConsulta& q, const QString& idUsuario, int etapa, int resultado)
+{
+    novoComando(q, " WHERE " + kVisivelPeloContato + ' ', idUsuario);
+    if (etapa != kTodasEtapas) {
+        q.adicionarSql("AND n.etapas = :etapas");
+        q.setTextoInteiro("etapas", QString::number(etapa));
+    }
+    if (resultado != kTodosResultados) {
+        q.adicionarSql("AND n.resultado = :resultado");
+        q.setTextoInteiro("resultado", QString::number(resultado));
+    }
+    q.adicionarSql(kOrdem);
+}

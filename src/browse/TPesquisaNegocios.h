@@ -1,0 +1,34 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+class TConsulta;
+class TDinheiro;
+
+// Os comandos do navegador de negócios. A listagem completa decide a
+// visibilidade pelo próprio negócio; as pesquisas juntam o contato com seus
+// telefones, endereços web e documentos e decidem pela visibilidade do contato.
+// Todas trazem até 2000 negócios, cada um uma vez só.
+//
+// Cada preparar* troca o texto da consulta e dá valor aos parâmetros; quem chama abre.
+class TPesquisaNegocios {
+public:
+    TPesquisaNegocios() = delete;
+
+    // Índice de "Todos" nas listas de etapa e de resultado: sem condição.
+    static constexpr int kTodasEtapas = 5;
+    static constexpr int kTodosResultados = 3;
+
+    static const QString& cabecalho();
+
+    static void prepararTodos(TConsulta& q, const QString& idUsuario);                                // 0
+    static void prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto);           // 1
+    static void prepararTerminarAte(TConsulta& q, const QString& idUsuario, const QDate& ate);          // 2
+    static void prepararIniciarAPartirDe(TConsulta& q, const QString& idUsuario, const QDate& de);      // 3
+    // Começou em "de" ou depois e termina em "ate" ou antes.
+    static void prepararEntreDatas(TConsulta& q, const QString& idUsuario, const QDate& de, const QDate& ate); // 4 e 5
+    static void prepararEntreValores(TConsulta& q, const QString& idUsuario, const TDinheiro& de,
+                                     const TDinheiro& ate);                                            // 6
+    // Etapa e resultado pelo índice da lista; os índices de "Todos" não filtram.
+    static void prepararEtapaResultado(TConsulta& q, const QString& idUsuario, int etapa, int resultado); // 7
+};

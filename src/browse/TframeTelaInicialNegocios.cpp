@@ -1,0 +1,362 @@
+#include "browse/TframeTelaInicialNegocios.h"
+
+#include "app/TDataModuleGeral.h"
+#include "browse/TGradeHtml.h"
+#include "browse/TGradeNavegador.h"
+#include "browse/TIdentificadorDono.h"
+#include "browse/TListagemNegocios.h"
+#include "browse/TPaineisPesquisa.h"
+#include "browse/TPesquisaNegocios.h"
+#include "model/TNegocio.h"
+#include "model/TPessoa.h"
+#include "model/TUsuario.h"
+#include "util/TDialogos.h"
+#include "util/TRelogio.h"
+#include "util/TUtils.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+
+namespace {
+
+// Inserir/Alterar Negócios.
+constexpr int kPosicaoNegocios = 15;
+
+const char* const kSemPermissaoNovo = "Você não tem premissão para inserir novos negócios!";
+const char* const kSemPermissaoAlterar = "Você não tem premissão para inserir/alterar negócios!";
+const char* const kSemPermissaoDeletar = "Você não tem premissão para deletar negócios!";
+const char* const kSemPermissaoResumo = "Você não tem premissão para ver o negócio completo!";
+
+QString arquivoDoQuadro()
+{
+    return TUtils::AppDataFile("frameTelaInicialNegocios");
+}
+
+} // namespace
+
+TframeTelaInicialNegocios::TframeTelaInicialNegocios(TUsuario* usuario, QWidget* parent)
+    : QWidget(parent), fUsuario(usuario)
+{
+    montarTela();
+    FormCreate();
+}
+
+TframeTelaInicialNegocios::~TframeTelaInicialNegocios()
+{
+    fPaineis->lembrar(arquivoDoQuadro());
+    if (DataModuleGeral)
+        DataModuleGeral->qryConsulta.fechar();
+}
+
+void TframeTelaInicialNegocios::FormCreate()
+{
+    fazConsultaNome();
+    fPaineis->mostrarLembrado(arquivoDoQuadro());
+    ajustarPeriodos();
+}
+
+// Mês e semana correntes nos seletores, sem disparar pesquisa.
+void TframeTelaInicialNegocios::ajustarPeriodos()
+{
+    const QDate hoje = TRelogio::hoje();
+    const TPeriodoNegocios mes = TPeriodoNegocios::mes(hoje);
+    const TPeriodoNegocios semana = TPeriodoNegocios::semana(hoje);
+    const struct {
+        QDateEdit* seletor;
+        QDate data;
+    } datas[] = {{edtData_01, mes.de}, {edtData_02, mes.ate}, {edtDataIniciarAPartirde, semana.de},
+                 {edtDataTerminarAte, semana.ate}};
+    for (const auto& d : datas) {
+        const QSignalBlocker bloqueio(d.seletor);
+        d.seletor->setDate(d.data);
+    }
+}
+
+void TframeTelaInicialNegocios::ppmnuOutrosClick(int tag)
+{
+    setEnabled(false);
+    fPaineis->mostrar(tag);
+    setEnabled(true);
+}
+
+int TframeTelaInicialNegocios::painelVisivel() const
+{
+    return fPaineis->visivel();
+}
+
+void TframeTelaInicialNegocios::fazConsultaNome()
+{
+    fConsulta.clear();
+    pesquisar(Todos);
+}
+
+void TframeTelaInicialNegocios::fazConsultaNome(const QString& sNome)
+{
+    fConsulta = sNome;
+    pesquisar(Texto);
+}
+
+void TframeTelaInicialNegocios::fazConsultaDataFinalizarAte() { pesquisar(DataFinalizarAte); }
+void TframeTelaInicialNegocios::fazConsultaDataIniciarAPartirDe() { pesquisar(DataIniciarAPartirDe); }
+void TframeTelaInicialNegocios::fazConsultaDataIniciarFinalizar() { pesquisar(DataIniciarFinalizar); }
+void TframeTelaInicialNegocios::fazConsultaVariosCampos() { pesquisar(VariosCampos); }
+
+void TframeTelaInicialNegocios::fazConsultaEntreDatas(const QDate& sData1, const QDate& sData2)
+{
+    fPeriodo = {sData1, sData2};
+    pesquisar(EntreDatas);
+}
+
+void TframeTelaInicialNegocios::fazConsultaEntreValores(const TDinheiro& sValor1, const TDinheiro& sValor2)
+{
+    fValor1 = sValor1;
+    fValor2 = sValor2;
+    pesquisar(EntreValores);
+}
+
+void TframeTelaInicialNegocios::pesquisar(Pesquisa pesquisa)
+{
+    fTipoPesquisa = pesquisa;
+    prepararPesquisa(pesquisa);
+    DataModuleGeral->qryConsulta.abrir();
+    fResultadoPendente = true;
+    AjustaTamanho();
+}
+
+void TframeTelaInicialNegocios::prepararPesquisa(Pesquisa pesquisa)
+{
+    TConsulta& q = DataModuleGeral->qryConsulta;
+    const QString idUsuario = fUsuario->Identificador();
+    switch (pesquisa) {
+    case Todos:
+        TPesquisaNegocios::prepararTodos(q, idUsuario);
+        break;
+    case Texto:
+        TPesquisaNegocios::prepararTexto(q, idUsuario, fConsulta);
+        break;
+    case DataFinalizarAte:
+        TPesquisaNegocios::prepararTerminarAte(q, idUsuario, edtDataTerminarAte->date());
+        break;
+    case DataIniciarAPartirDe:
+        TPesquisaNegocios::prepararIniciarAPartirDe(q, idUsuario, edtDataIniciarAPartirde->date());
+        break;
+    case DataIniciarFinalizar:
+        TPesquisaNegocios::prepararEntreDatas(q, idUsuario, edtData_01->date(), edtData_02->date());
+        break;
+    case EntreDatas:
+        TPesquisaNegocios::prepararEntreDatas(q, idUsuario, fPeriodo.de, fPeriodo.ate);
+        break;
+    case EntreValores:
+        TPesquisaNegocios::prepararEntreValores(q, idUsuario, fValor1, fValor2);
+        break;
+    case VariosCampos:
+        TPesquisaNegocios::prepararEtapaResultado(q, idUsuario, cmbbxAndamento->currentIndex(),
+                                                  cmbbxResultado->currentIndex());
+        break;
+    }
+}
+
+// A consulta só anda para a frente e é dividida com os outros navegadores:
+// sem um resultado novo à espera, a pesquisa atual roda de novo.
+void TframeTelaInicialNegocios::AjustaTamanho()
+{
+    TConsulta& q = DataModuleGeral->qryConsulta;
+    if (!fResultadoPendente || !q.aberta()) {
+        prepararPesquisa(Pesquisa(fTipoPesquisa));
+        q.abrir();
+    }
+    fResultadoPendente = false;
+    TListagemNegocios listagem(*StringGrid1);
+    // Sem resultado o total anterior fica na barra.
+    if (listagem.preencher(q) > 0)
+        pnlValores->setText("Valor total dos negócios visualizados " + listagem.total().textoExibicao());
+    Resize();
+}
+
+void TframeTelaInicialNegocios::refazPesquisa()
+{
+    try {
+        const QString lembrado = idNegocioDaLinha(StringGrid1->linhaAtual());
+        switch (fTipoPesquisa) {
+        case EntreDatas:
+            fazConsultaEntreDatas(edtData_01->date(), edtData_02->date());
+            break;
+        case EntreValores:
+            fazConsultaEntreValores(valorDe(edtValor_In), valorDe(edtValor_Out));
+            break;
+        default:
+            pesquisar(Pesquisa(fTipoPesquisa));
+        }
+        TGradeNavegador::selecionarIdentificador(*StringGrid1, lembrado);
+    } catch (const std::exception&) {
+        // Repetir a pesquisa é um conforto depois de gravar: uma falha aqui não
+        // deve desfazer o que o usuário acabou de salvar.
+    }
+}
+
+void TframeTelaInicialNegocios::Resize()
+{
+    const int largura = StringGrid1->viewport()->width();
+    const int fracoes[] = {30, 20, 10, 10, 10, 10, 10};
+    for (int coluna = 0; coluna < 7; ++coluna)
+        StringGrid1->setColumnWidth(coluna, largura * fracoes[coluna] / 100);
+}
+
+void TframeTelaInicialNegocios::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    Resize();
+}
+
+bool TframeTelaInicialNegocios::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A barra de rolagem que aparece ou some muda a área útil da grade.
+    if (StringGrid1 && objeto == StringGrid1->viewport() && evento->type() == QEvent::Resize)
+        Resize();
+    // Enter no "De" procura só aquele valor.
+    if (objeto == edtValor_In && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            edtValor_InEnter();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+QString TframeTelaInicialNegocios::idNegocioDaLinha(int linha) const
+{
+    return TGradeNavegador::idDaLinha(*StringGrid1, linha);
+}
+
+QString TframeTelaInicialNegocios::idPessoaDaLinha(int linha) const
+{
+    const auto* identificador = StringGrid1->objetoLinha<TIdentificadorDono>(linha);
+    return identificador ? identificador->IdentificadorDono() : QString();
+}
+
+bool TframeTelaInicialNegocios::podeNegociar() const
+{
+    return fUsuario->SQL_EPermitido(kPosicaoNegocios);
+}
+
+// Mostra a recusa quando falta a permissão; true quando recusou.
+bool TframeTelaInicialNegocios::recusar(const char* mensagem)
+{
+    if (podeNegociar())
+        return false;
+    TDialogos::mensagem(mensagem, this);
+    return true;
+}
+
+void TframeTelaInicialNegocios::abrirEditor(const QString& idNegocio, const QString& idPessoa)
+{
+    if (fEditorNegocio && fEditorNegocio(idNegocio, idPessoa))
+        refazPesquisa();
+}
+
+// O campo mostra centavos; o valor vai ao banco com quatro casas, arredondado.
+TDinheiro TframeTelaInicialNegocios::valorDe(const QDoubleSpinBox* campo)
+{
+    TDinheiro valor;
+    TDinheiro::deTexto(QString::number(campo->value(), 'f', 4), valor);
+    return valor;
+}
+
+void TframeTelaInicialNegocios::Edit1KeyPress()
+{
+    fazConsultaNome(Edit1->text());
+}
+
+void TframeTelaInicialNegocios::periodoClick(TPeriodoNegocios::Botao botao)
+{
+    const TPeriodoNegocios periodo = TPeriodoNegocios::doBotao(botao, TRelogio::hoje());
+    fazConsultaEntreDatas(periodo.de, periodo.ate);
+}
+
+void TframeTelaInicialNegocios::edtValorChange()
+{
+    fazConsultaEntreValores(valorDe(edtValor_In), valorDe(edtValor_Out));
+}
+
+void TframeTelaInicialNegocios::edtValor_InEnter()
+{
+    fazConsultaEntreValores(valorDe(edtValor_In), valorDe(edtValor_In));
+}
+
+void TframeTelaInicialNegocios::btnAddNegocioClick()
+{
+    if (recusar(kSemPermissaoNovo))
+        return;
+    const QString idPessoa = idPessoaDaLinha(StringGrid1->linhaAtual());
+    if (!idNegocioDaLinha(StringGrid1->linhaAtual()).isEmpty())
+        abrirEditor(QString(), idPessoa);
+}
+
+void TframeTelaInicialNegocios::StringGrid1DblClick(int linha)
+{
+    if (recusar(kSemPermissaoAlterar))
+        return;
+    const QString idNegocio = idNegocioDaLinha(linha);
+    if (!idNegocio.isEmpty())
+        abrirEditor(idNegocio, idPessoaDaLinha(linha));
+}
+
+void TframeTelaInicialNegocios::StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal)
+{
+    ARow = linha;
+    StringGrid1->selecionarLinha(linha);
+    if (idNegocioDaLinha(linha).isEmpty())
+        return;
+    TPessoa pessoa(idPessoaDaLinha(linha));
+    pessoa.SQL_PegaDados();
+    ppmnNovoNegocio->setEnabled(podeNegociar());
+    ppmnNovoNegocio->setText("Novo negócio para \"" + pessoa.Nome() + "\"");
+    PopupMenu1->popup(posicaoGlobal);
+}
+
+void TframeTelaInicialNegocios::ppmnNovoNegocioClick()
+{
+    if (recusar(kSemPermissaoAlterar))
+        return;
+    if (!idNegocioDaLinha(ARow).isEmpty())
+        abrirEditor(QString(), idPessoaDaLinha(ARow));
+}
+
+void TframeTelaInicialNegocios::Vernegciocompleto1Click()
+{
+    if (recusar(kSemPermissaoResumo))
+        return;
+    const int linha = StringGrid1->linhaAtual();
+    const QString idNegocio = idNegocioDaLinha(linha);
+    if (!idNegocio.isEmpty() && fResumoNegocio)
+        fResumoNegocio(idNegocio, idPessoaDaLinha(linha));
+}
+
+void TframeTelaInicialNegocios::StringGrid1KeyDown(int tecla)
+{
+    if (tecla != Qt::Key_Delete)
+        return;
+    const int linha = StringGrid1->linhaAtual();
+    const QString idNegocio = idNegocioDaLinha(linha);
+    if (idNegocio.isEmpty() || recusar(kSemPermissaoDeletar))
+        return;
+    TNegocio negocio(idNegocio);
+    negocio.SQL_PegaDados();
+    const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir o negócio \"" + negocio.Titulo() + "\" agora?",
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
+                                              QMessageBox::Warning);
+    if (resposta != QMessageBox::Yes)
+        return;
+    negocio.SQL_Delete();
+    StringGrid1->removerLinha(linha);
+    refazPesquisa();
+}

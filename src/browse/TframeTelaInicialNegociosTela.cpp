@@ -1,0 +1,249 @@
+// Montagem dos controles do navegador de negócios e ligação dos eventos.
+#include "browse/TframeTelaInicialNegocios.h"
+
+#include "browse/TControlesNavegador.h"
+#include "browse/TGradeHtml.h"
+#include "browse/TListagemNegocios.h"
+#include "browse/TPaineisPesquisa.h"
+#include "model/TNegocioConstantes.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using C = TControlesNavegador;
+
+const char* const kDicaEtapas = "Pesquisa por etapa e resultado do negócio";
+const char* const kDicaValores =
+    "Pesquisa entre faixa de valores. Para um valor específico informe-o no campo De e tecle enter.";
+
+QPushButton* criarBotaoNovo(const char* nome, QWidget* pai)
+{
+    auto* botao = C::criar<QPushButton>(nome, pai);
+    botao->setText("+");
+    botao->setToolTip("Novo negócio para o contato da linha");
+    botao->setFixedWidth(32);
+    QFont fonte = botao->font();
+    fonte.setBold(true);
+    botao->setFont(fonte);
+    return botao;
+}
+
+// Lista fixa com "Todos" no fim, já escolhido.
+QComboBox* criarLista(const char* nome, QStringList itens, QWidget* pai)
+{
+    auto* lista = C::criar<QComboBox>(nome, pai);
+    itens << "Todos";
+    lista->addItems(itens);
+    lista->setCurrentIndex(itens.size() - 1);
+    lista->setToolTip(kDicaEtapas);
+    lista->setMinimumWidth(140);
+    return lista;
+}
+
+QDoubleSpinBox* criarValor(const char* nome, QWidget* pai)
+{
+    auto* valor = C::criar<QDoubleSpinBox>(nome, pai);
+    valor->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    valor->setPrefix("R$ ");
+    valor->setDecimals(2);
+    valor->setRange(0, 99999999999999.99);
+    valor->setGroupSeparatorShown(true);
+    valor->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    valor->setAlignment(Qt::AlignRight);
+    valor->setMinimumWidth(130);
+    valor->setToolTip(kDicaValores);
+    return valor;
+}
+
+} // namespace
+
+void TframeTelaInicialNegocios::montarTela()
+{
+    setObjectName("frameTelaInicialNegocios");
+
+    pnlMostrando = C::criar<QFrame>("pnlMostrando", this);
+    pnlMostrando->setFrameShape(QFrame::StyledPanel);
+    pnlMostrando->setToolTip("Clique com o botão direito para trocar a forma de pesquisa");
+    auto* barra = new QVBoxLayout(pnlMostrando);
+    barra->setContentsMargins(8, 6, 8, 6);
+    pnl00 = montarPainelTexto();
+    pnl01 = montarPainelDatas();
+    pnl02 = montarPainelEtapas();
+    for (QFrame* painel : {pnl00, pnl01, pnl02})
+        barra->addWidget(painel);
+
+    StringGrid1 = C::criar<TGradeHtml>("StringGrid1", this);
+    StringGrid1->setColunas(TListagemNegocios::cabecalhos());
+    for (int coluna = 2; coluna < StringGrid1->columnCount(); ++coluna)
+        StringGrid1->setAlinhamentoColuna(coluna, Qt::AlignHCenter);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    StringGrid1->viewport()->installEventFilter(this);
+
+    pnlValores = C::criar<QLabel>("pnlValores", this);
+    pnlValores->setFrameShape(QFrame::StyledPanel);
+    pnlValores->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pnlValores->setContentsMargins(8, 4, 8, 4);
+    QFont fonte = pnlValores->font();
+    fonte.setBold(true);
+    pnlValores->setFont(fonte);
+
+    auto* tela = new QVBoxLayout(this);
+    tela->setContentsMargins(4, 4, 4, 4);
+    tela->setSpacing(4);
+    tela->addWidget(pnlMostrando);
+    tela->addWidget(StringGrid1, 1);
+    tela->addWidget(pnlValores);
+
+    montarMenus();
+    ligarEventos();
+}
+
+QFrame* TframeTelaInicialNegocios::montarPainelTexto()
+{
+    QFrame* painel = C::criarPainel("pnl00", pnlMostrando);
+    Edit1 = C::criar<QLineEdit>("Edit1", painel);
+    Edit1->setPlaceholderText("Pesquise por: título, valor, nome, e-mail, telefone, documentos, etc.");
+    Edit1->setToolTip(Edit1->placeholderText());
+    Edit1->setClearButtonEnabled(true);
+    // Os comandos comparam o texto com colunas de até 500 caracteres.
+    Edit1->setMaxLength(500);
+    btnAddPessoa = criarBotaoNovo("btnAddPessoa", painel);
+
+    QHBoxLayout* linha = C::linhaDoPainel(painel);
+    linha->addWidget(Edit1, 1);
+    linha->addWidget(btnAddPessoa);
+    return painel;
+}
+
+QToolButton* TframeTelaInicialNegocios::montarBotaoPeriodo(
+    const char* nome, const char* texto, const char* dica, const char* nomeMenu, TPeriodoNegocios::Botao botao,
+    const std::array<std::pair<const char*, TPeriodoNegocios::Botao>, 2>& itens)
+{
+    auto* periodo = C::criar<QToolButton>(nome, pnl01);
+    periodo->setText(texto);
+    periodo->setToolTip(dica);
+    periodo->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = C::criar<QMenu>(nomeMenu, periodo);
+    for (const auto& [textoItem, botaoItem] : itens)
+        connect(menu->addAction(textoItem), &QAction::triggered, this,
+                [this, b = botaoItem] { periodoClick(b); });
+    periodo->setMenu(menu);
+    connect(periodo, &QToolButton::clicked, this, [this, botao] { periodoClick(botao); });
+    return periodo;
+}
+
+QFrame* TframeTelaInicialNegocios::montarPainelDatas()
+{
+    pnl01 = C::criarPainel("pnl01", pnlMostrando);
+    const QString dicaEntre = "Filtra os negócios que começaram e terminaram entre as datas informadas";
+    edtData_01 = C::criarData("edtData_01", dicaEntre, pnl01);
+    edtData_02 = C::criarData("edtData_02", dicaEntre, pnl01);
+    edtDataIniciarAPartirde =
+        C::criarData("edtDataIniciarAPartirde", "Filtra por datas de iniciar a partir de", pnl01);
+    edtDataTerminarAte = C::criarData("edtDataTerminarAte", "Filtra por datas de terminar até", pnl01);
+    using P = TPeriodoNegocios;
+    btnSemanaAtual = montarBotaoPeriodo("btnSemanaAtual", "Semana Atual",
+                                        "Negócios que iniciaram e terminaram essa semana", "PopupMenu4",
+                                        P::SemanaAtual,
+                                        {{{"Começaram nesta semana", P::ComecaramNaSemana},
+                                          {"Terminaram nessa semana", P::TerminaramNaSemana}}});
+    Button4 = montarBotaoPeriodo("Button4", "Mês Atual", "Negócios que iniciaram e terminaram esse mês",
+                                 "PopupMenu3", P::MesAtual,
+                                 {{{"Começaram esse mês", P::ComecaramNoMes},
+                                   {"Terminaram esse mês", P::TerminaramNoMes}}});
+    btnTodos = C::criar<QPushButton>("btnTodos", pnl01);
+    btnTodos->setText("Todos");
+    Button1 = criarBotaoNovo("Button1", pnl01);
+
+    QHBoxLayout* linha = C::linhaDoPainel(pnl01);
+    C::adicionarPeriodo(linha, edtData_01, edtData_02, pnl01);
+    linha->addSpacing(8);
+    linha->addWidget(new QLabel("De", pnl01));
+    linha->addWidget(edtDataIniciarAPartirde);
+    linha->addSpacing(8);
+    linha->addWidget(new QLabel("De", pnl01));
+    linha->addWidget(edtDataTerminarAte);
+    linha->addStretch(1);
+    linha->addWidget(btnSemanaAtual);
+    linha->addWidget(Button4);
+    linha->addWidget(btnTodos);
+    linha->addWidget(Button1);
+    return pnl01;
+}
+
+QFrame* TframeTelaInicialNegocios::montarPainelEtapas()
+{
+    QFrame* painel = C::criarPainel("pnl02", pnlMostrando);
+    cmbbxAndamento = criarLista("cmbbxAndamento", TNegocioConstantes::Etapas(), painel);
+    cmbbxResultado = criarLista("cmbbxResultado", TNegocioConstantes::Resultados(), painel);
+    edtValor_In = criarValor("edtValor_In", painel);
+    edtValor_Out = criarValor("edtValor_Out", painel);
+    Button2 = criarBotaoNovo("Button2", painel);
+
+    QHBoxLayout* linha = C::linhaDoPainel(painel);
+    linha->addWidget(cmbbxAndamento, 1);
+    linha->addWidget(cmbbxResultado, 1);
+    linha->addSpacing(8);
+    linha->addWidget(new QLabel("De", painel));
+    linha->addWidget(edtValor_In);
+    linha->addWidget(new QLabel("a", painel));
+    linha->addWidget(edtValor_Out);
+    linha->addStretch(1);
+    linha->addWidget(Button2);
+    return painel;
+}
+
+void TframeTelaInicialNegocios::montarMenus()
+{
+    PopupMenu1 = C::criar<QMenu>("PopupMenu1", this);
+    ppmnNovoNegocio = PopupMenu1->addAction("Novo Negócio");
+    ppmnNovoNegocio->setObjectName("ppmnNovoNegocio");
+    PopupMenu1->addSeparator();
+    Vernegciocompleto1 = PopupMenu1->addAction("Ver negócio completo");
+    Vernegciocompleto1->setObjectName("Vernegciocompleto1");
+
+    fPaineis = new TPaineisPesquisa(this, pnlMostrando, {pnl00, pnl01, pnl02},
+                                    {{{"ppmnuNome", "Título, Valor, Nome, e-mail, telefones, documentos, etc."},
+                                      {"ppmnuDatas", "Datas do negócio"},
+                                      {"ppmnuOutros", "Etapa + resultado, valor do negócio"}}});
+    connect(fPaineis, &TPaineisPesquisa::escolhido, this, &TframeTelaInicialNegocios::ppmnuOutrosClick);
+    connect(fPaineis, &TPaineisPesquisa::mudou, this, &TframeTelaInicialNegocios::painelPesquisaMudou);
+}
+
+void TframeTelaInicialNegocios::ligarEventos()
+{
+    connect(Edit1, &QLineEdit::returnPressed, this, &TframeTelaInicialNegocios::Edit1KeyPress);
+    connect(edtDataTerminarAte, &QDateEdit::dateChanged, this,
+            &TframeTelaInicialNegocios::fazConsultaDataFinalizarAte);
+    connect(edtDataIniciarAPartirde, &QDateEdit::dateChanged, this,
+            &TframeTelaInicialNegocios::fazConsultaDataIniciarAPartirDe);
+    for (QDateEdit* data : {edtData_01, edtData_02})
+        connect(data, &QDateEdit::dateChanged, this, &TframeTelaInicialNegocios::fazConsultaDataIniciarFinalizar);
+    connect(btnTodos, &QPushButton::clicked, this, qOverload<>(&TframeTelaInicialNegocios::fazConsultaNome));
+    for (QComboBox* lista : {cmbbxAndamento, cmbbxResultado})
+        connect(lista, &QComboBox::currentIndexChanged, this, &TframeTelaInicialNegocios::fazConsultaVariosCampos);
+    for (QDoubleSpinBox* valor : {edtValor_In, edtValor_Out})
+        connect(valor, &QDoubleSpinBox::valueChanged, this, &TframeTelaInicialNegocios::edtValorChange);
+    edtValor_In->installEventFilter(this);
+    for (QPushButton* botao : {btnAddPessoa, Button1, Button2})
+        connect(botao, &QPushButton::clicked, this, &TframeTelaInicialNegocios::btnAddNegocioClick);
+
+    connect(StringGrid1, &TGradeHtml::linhaDuploClique, this, &TframeTelaInicialNegocios::StringGrid1DblClick);
+    connect(StringGrid1, &TGradeHtml::cliqueDireitoLinha, this, &TframeTelaInicialNegocios::StringGrid1MouseDown);
+    connect(StringGrid1, &TGradeHtml::teclaPressionada, this, &TframeTelaInicialNegocios::StringGrid1KeyDown);
+    connect(ppmnNovoNegocio, &QAction::triggered, this, &TframeTelaInicialNegocios::ppmnNovoNegocioClick);
+    connect(Vernegciocompleto1, &QAction::triggered, this, &TframeTelaInicialNegocios::Vernegciocompleto1Click);
+}
