@@ -9,6 +9,7 @@
 #include "browse/TframeTelaInicial.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/base/TfrListaEnderecos.h"
+#include "forms/negocio/TfrCadastroNegocio.h"
 #include "forms/pessoa/TfrCadastroPessoa.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
@@ -390,6 +391,9 @@ void TfrmOrlimbaPrincipal::criarNavegadorContatos()
     FrameTelaInicial = new TframeTelaInicial(fUsuario.get(), tabMostraPessoa);
     tabMostraPessoa->layout()->addWidget(FrameTelaInicial);
     FrameTelaInicial->setEditorPessoa([this](const QString& idPessoa) { return editarPessoa(idPessoa); });
+    FrameTelaInicial->setEditorNegocio([this](const QString& idPessoa) {
+        return TfrCadastroNegocio::editar(*fUsuario, QString(), idPessoa, this);
+    });
     connect(FrameTelaInicial, &TframeTelaInicial::painelPesquisaMudou, this, [this](int tag) {
         mnuPesquisaNome->setChecked(tag == 0);
         mnuPesquisaDatas->setChecked(tag == 1);

@@ -1,14 +1,18 @@
 #include "app/EBancoDados.h"
 #include "app/TAplicacao.h"
 #include "app/TfrmOrlimbaPrincipal.h"
+#include "browse/TGradeHtml.h"
+#include "browse/TframeTelaInicial.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
+#include "CenarioContatos.h"
 #include "TBaseTeste.h"
 #include "TModal.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -261,6 +265,28 @@ private slots:
         });
         janela->findChild<QAction*>(item)->trigger();
         QTEST(aberto, "formulario");
+    }
+
+    // O "Novo Negócio" do navegador de contatos abre o editor de negócios do contato da linha.
+    void novoNegocioDoContatoAbreOEditor()
+    {
+        CenarioContatos(*base).contato("Bruno Lima");
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        janela->FrameTelaInicial->fazConsultaNome();
+        janela->FrameTelaInicial->StringGrid1->selecionarLinha(0);
+        QString aberto;
+        QString contato;
+        aoAbrirModal([&](QWidget* form) {
+            QVERIFY(form);
+            aberto = form->objectName();
+            contato = campo<QLabel>(form, "lblPessoa")->text();
+            static_cast<QDialog*>(form)->reject();
+        });
+        campo<QPushButton>(janela->FrameTelaInicial, "btnNovoNegocio_01")->click();
+        QCOMPARE(aberto, QString("frCadastroNegocio"));
+        QVERIFY2(contato.contains("Bruno Lima"), qPrintable(contato));
     }
 
     void novoNegocioPedeContato()
