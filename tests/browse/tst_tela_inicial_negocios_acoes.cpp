@@ -1,0 +1,413 @@
+// Ações do navegador de negócios: Delete, duplo clique, "+", menu da grade,
+// repetição da pesquisa, painéis lembrados e larguras das colunas.
+#include "CenarioNegocios.h"
+#include "browse/TGradeHtml.h"
+#include "browse/TIdentificadorDono.h"
+#include "browse/TframeTelaInicialNegocios.h"
+#include "util/TDialogos.h"
+#include "util/TRelogio.h"
+#include "util/TUtils.h"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QDate kHoje(2025, 3, 15);
+const QString kTodas(17, '1');
+const QString kSem15 = QString(14, '1') + "011";
+const char* const kSemPermissaoNovo = "Você não tem premissão para inserir novos negócios!";
+const char* const kSemPermissaoAlterar = "Você não tem premissão para inserir/alterar negócios!";
+
+QStringList titulosListados(const TGradeHtml& grade)
+{
+    QStringList titulos;
+    for (int linha = 0; linha < grade.rowCount(); ++linha)
+        if (grade.objetoLinha<TIdentificadorDono>(linha))
+            titulos << grade.textoPlano(linha, 1);
+    return titulos;
+}
+
+QString idAtual(const TGradeHtml& grade)
+{
+    const auto* objeto = grade.objetoLinha<TIdentificadorDono>(grade.linhaAtual());
+    return objeto ? objeto->Identificador() : QString();
+}
+
+QPoint centroDaLinha(const TGradeHtml& grade, int linha)
+{
+    return grade.visualRect(grade.model()->index(linha, 0)).center();
+}
+
+// Quadro visível, para que a grade tenha geometria e receba mouse e teclado.
+struct QuadroNaTela {
+    TframeTelaInicialNegocios frame;
+    explicit QuadroNaTela(TUsuario* usuario) : frame(usuario)
+    {
+        frame.resize(1000, 600);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    }
+    TGradeHtml& grade() { return *frame.StringGrid1; }
+};
+
+// Pedidos feitos aos ganchos do editor e do resumo: "negócio|contato".
+struct Ganchos {
+    QStringList editor;
+    QStringList resumo;
+    bool aceito = true;
+    void ligar(TframeTelaInicialNegocios& frame)
+    {
+        frame.setEditorNegocio([this](const QString& idNegocio, const QString& idPessoa) {
+            editor << idNegocio + '|' + idPessoa;
+            return aceito;
+        });
+        frame.setResumoNegocio(
+            [this](const QString& idNegocio, const QString& idPessoa) { resumo << idNegocio + '|' + idPessoa; });
+    }
+};
+
+} // namespace
+
+class TstTelaInicialNegociosAcoes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TDialogos::roteirizar(true);
+        TRelogio::fixar(QDateTime(kHoje, QTime(10, 0)));
+    }
+    void init() { TDialogos::limparRegistros(); }
+
+    void teclaDelete_data();
+    void teclaDelete();
+    void duploClique_data();
+    void duploClique();
+    void botoesNovo_data();
+    void botoesNovo();
+    void menuDaGrade_data();
+    void menuDaGrade();
+    void refazPesquisaMantemSelecao();
+    void refazPesquisaDeDatasEValores_data();
+    void refazPesquisaDeDatasEValores();
+    void painelLembrado_data();
+    void painelLembrado();
+    void trocaDePainel();
+    void largurasDasColunas();
+};
+
+void TstTelaInicialNegociosAcoes::teclaDelete_data()
+{
+    QTest::addColumn<QString>("permissoes");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<bool>("excluiu");
+    const QStringList pergunta{"Deseja excluir o negócio \"Consultoria\" agora?"};
+    QTest::newRow("sem permissão") << kSem15 << int(QMessageBox::Yes)
+                                   << QStringList{"Você não tem premissão para deletar negócios!"} << false;
+    QTest::newRow("resposta não") << kTodas << int(QMessageBox::No) << pergunta << false;
+    QTest::newRow("resposta sim") << kTodas << int(QMessageBox::Yes) << pergunta << true;
+}
+
+void TstTelaInicialNegociosAcoes::teclaDelete()
+{
+    QFETCH(QString, permissoes);
+    QFETCH(int, resposta);
+    QFETCH(QStringList, mensagens);
+    QFETCH(bool, excluiu);
+    CarteiraDeNegocios carteira;
+    auto usuario = CenarioContatos::usuario(permissoes);
+    QuadroNaTela tela(usuario.get());
+    tela.frame.fazConsultaNome("Ana");
+    QCOMPARE(titulosListados(tela.grade()), (QStringList{"Meu privado", "Consultoria", "Venda de software"}));
+
+    const bool pergunta = mensagens.first().startsWith("Deseja");
+    if (pergunta)
+        TDialogos::proximaResposta(QMessageBox::StandardButton(resposta));
+    tela.grade().selecionarLinha(1);
+    QTest::keyClick(&tela.grade(), Qt::Key_Delete);
+
+    QCOMPARE(TDialogos::textos(), mensagens);
+    if (pergunta) {
+        QCOMPARE(TDialogos::registros().first().titulo, "Aviso");
+        QCOMPARE(TDialogos::registros().first().botoes, QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(carteira.base.contar("NEGOCIOS WHERE ID_NEGOCIO = '" + carteira.consultoria + "'"), excluiu ? 0 : 1);
+    QCOMPARE(carteira.base.contar("NEGOCIOS"), excluiu ? 5 : 6);
+    // A pesquisa atual se repete sem o negócio excluído.
+    QCOMPARE(tela.frame.tipoPesquisa(), int(TframeTelaInicialNegocios::Texto));
+    const QStringList restantes = excluiu ? QStringList{"Meu privado", "Venda de software"}
+                                          : QStringList{"Meu privado", "Consultoria", "Venda de software"};
+    QCOMPARE(titulosListados(tela.grade()), restantes);
+}
+
+void TstTelaInicialNegociosAcoes::duploClique_data()
+{
+    QTest::addColumn<QString>("permissoes");
+    QTest::addColumn<bool>("aceito");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("sem permissão") << kSem15 << true << QStringList{kSemPermissaoAlterar};
+    QTest::newRow("salvo") << kTodas << true << QStringList{};
+    QTest::newRow("cancelado") << kTodas << false << QStringList{};
+}
+
+void TstTelaInicialNegociosAcoes::duploClique()
+{
+    QFETCH(QString, permissoes);
+    QFETCH(bool, aceito);
+    QFETCH(QStringList, mensagens);
+    CarteiraDeNegocios carteira;
+    auto usuario = CenarioContatos::usuario(permissoes);
+    QuadroNaTela tela(usuario.get());
+    Ganchos ganchos;
+    ganchos.aceito = aceito;
+    ganchos.ligar(tela.frame);
+    // O editor grava um título novo; só a pesquisa repetida o mostra.
+    tela.frame.setEditorNegocio([&](const QString& idNegocio, const QString& idPessoa) {
+        ganchos.editor << idNegocio + '|' + idPessoa;
+        carteira.base.executar("UPDATE NEGOCIOS SET TITULO = 'Locação renovada' WHERE ID_NEGOCIO = '" + idNegocio
+                               + "'");
+        return aceito;
+    });
+
+    const QPoint ponto = centroDaLinha(tela.grade(), 3);
+    QTest::mouseClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
+
+    QCOMPARE(TDialogos::textos(), mensagens);
+    const bool abriu = mensagens.isEmpty();
+    QCOMPARE(ganchos.editor, abriu ? QStringList{carteira.locacao + '|' + carteira.carla} : QStringList{});
+    QCOMPARE(tela.grade().textoPlano(3, 1), abriu && aceito ? "Locação renovada" : "Locação de sala");
+    QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+}
+
+void TstTelaInicialNegociosAcoes::botoesNovo_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("permissoes");
+    QTest::addColumn<int>("linha");  // -1: nenhuma linha atual
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<bool>("abriu");
+    for (const char* botao : {"btnAddPessoa", "Button1", "Button2"}) {
+        QTest::addRow("%s sem permissão", botao) << botao << kSem15 << 3 << QStringList{kSemPermissaoNovo} << false;
+        QTest::addRow("%s na linha de Carla", botao) << botao << kTodas << 3 << QStringList{} << true;
+    }
+    QTest::newRow("sem linha atual") << "btnAddPessoa" << kTodas << -1 << QStringList{} << false;
+}
+
+void TstTelaInicialNegociosAcoes::botoesNovo()
+{
+    QFETCH(QString, botao);
+    QFETCH(QString, permissoes);
+    QFETCH(int, linha);
+    QFETCH(QStringList, mensagens);
+    QFETCH(bool, abriu);
+    CarteiraDeNegocios carteira;
+    auto usuario = CenarioContatos::usuario(permissoes);
+    QuadroNaTela tela(usuario.get());
+    QStringList pedidos;
+    tela.frame.setEditorNegocio([&](const QString& idNegocio, const QString& idPessoa) {
+        pedidos << idNegocio + '|' + idPessoa;
+        CenarioNegocios(carteira.base).negocio(idPessoa, {"Segunda locação", "300", {2025, 3, 1}});
+        return true;
+    });
+    tela.grade().selecionarLinha(linha);
+
+    tela.frame.findChild<QPushButton*>(botao)->click();
+
+    QCOMPARE(TDialogos::textos(), mensagens);
+    QCOMPARE(pedidos, abriu ? QStringList{'|' + carteira.carla} : QStringList{});
+    if (abriu) {
+        // Repetida a pesquisa, o novo negócio entra antes e a seleção acompanha a locação.
+        QCOMPARE(titulosListados(tela.grade()).at(2), "Segunda locação");
+        QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+    }
+}
+
+void TstTelaInicialNegociosAcoes::menuDaGrade_data()
+{
+    QTest::addColumn<QString>("permissoes");
+    QTest::addColumn<bool>("permitido");
+    QTest::newRow("com permissão de negócios") << kTodas << true;
+    QTest::newRow("sem permissão de negócios") << kSem15 << false;
+}
+
+void TstTelaInicialNegociosAcoes::menuDaGrade()
+{
+    QFETCH(QString, permissoes);
+    QFETCH(bool, permitido);
+    CarteiraDeNegocios carteira;
+    auto usuario = CenarioContatos::usuario(permissoes);
+    QuadroNaTela tela(usuario.get());
+    Ganchos ganchos;
+    ganchos.ligar(tela.frame);
+    auto* menu = tela.frame.findChild<QMenu*>("PopupMenu1");
+    auto* novoNegocio = tela.frame.findChild<QAction*>("ppmnNovoNegocio");
+    auto* verNegocio = tela.frame.findChild<QAction*>("Vernegciocompleto1");
+
+    QTest::mousePress(tela.grade().viewport(), Qt::RightButton, {}, centroDaLinha(tela.grade(), 4));
+    QCOMPARE(tela.grade().linhaAtual(), 4);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(novoNegocio->text(), "Novo negócio para \"Bruno Lima\"");
+    QCOMPARE(novoNegocio->isEnabled(), permitido);
+    menu->hide();
+
+    novoNegocio->trigger();
+    verNegocio->trigger();
+    if (permitido) {
+        QCOMPARE(ganchos.editor, QStringList{'|' + carteira.bruno});
+        QCOMPARE(ganchos.resumo, QStringList{carteira.contratoBruno + '|' + carteira.bruno});
+        QCOMPARE(TDialogos::textos(), QStringList{});
+    } else {
+        QCOMPARE(ganchos.editor, QStringList{});
+        QCOMPARE(ganchos.resumo, QStringList{});
+        // O item desabilitado não dispara; "Ver negócio completo" recusa com mensagem.
+        QCOMPARE(TDialogos::textos(), QStringList{"Você não tem premissão para ver o negócio completo!"});
+    }
+}
+
+void TstTelaInicialNegociosAcoes::refazPesquisaMantemSelecao()
+{
+    CarteiraDeNegocios carteira;
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    tela.grade().selecionarLinha(3);
+    QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+
+    // Um negócio que começa antes empurra a linha da locação para baixo.
+    CenarioNegocios(carteira.base).negocio(carteira.ana, {"Primeiro de todos", "1", {2020, 1, 1}});
+    tela.frame.refazPesquisa();
+
+    QCOMPARE(titulosListados(tela.grade()).first(), "Primeiro de todos");
+    QCOMPARE(tela.grade().linhaAtual(), 4);
+    QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+    QCOMPARE(tela.frame.tipoPesquisa(), int(TframeTelaInicialNegocios::Todos));
+}
+
+// Datas de botão e valor único do Enter não se repetem: a repetição usa os
+// seletores de data e os dois campos de valor.
+void TstTelaInicialNegociosAcoes::refazPesquisaDeDatasEValores_data()
+{
+    QTest::addColumn<QString>("origem");
+    QTest::addColumn<QStringList>("antes");
+    QTest::addColumn<QStringList>("depois");
+    QTest::newRow("terminaram nessa semana")
+        << "menu" << QStringList{"Meu privado", "Venda de software", "Locação de sala"}
+        << QStringList{"Venda de software", "Locação de sala"};
+    QTest::newRow("enter no valor") << "enter" << QStringList{"Locação de sala"}
+                                    << QStringList{"Projeto sigiloso", "Venda de software", "Locação de sala"};
+}
+
+void TstTelaInicialNegociosAcoes::refazPesquisaDeDatasEValores()
+{
+    QFETCH(QString, origem);
+    QFETCH(QStringList, antes);
+    QFETCH(QStringList, depois);
+    CarteiraDeNegocios carteira;
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    if (origem == "menu") {
+        auto* menu = tela.frame.findChild<QMenu*>("PopupMenu4");
+        menu->actions().at(1)->trigger();
+    } else {
+        tela.frame.ppmnuOutrosClick(2);
+        tela.frame.findChild<QDoubleSpinBox*>("edtValor_Out")->setValue(5000);
+        auto* de = tela.frame.findChild<QDoubleSpinBox*>("edtValor_In");
+        de->setValue(250);
+        de->setFocus();
+        QTest::keyClick(de, Qt::Key_Enter);
+    }
+    QCOMPARE(titulosListados(tela.grade()), antes);
+
+    tela.frame.refazPesquisa();
+
+    QCOMPARE(titulosListados(tela.grade()), depois);
+}
+
+void TstTelaInicialNegociosAcoes::painelLembrado_data()
+{
+    QTest::addColumn<QString>("gravado");  // "-": sem valor no arquivo
+    QTest::addColumn<int>("painel");
+    QTest::newRow("pnl00") << "pnl00" << 0;
+    QTest::newRow("pnl01") << "pnl01" << 1;
+    QTest::newRow("pnl02") << "pnl02" << 2;
+    QTest::newRow("valor desconhecido") << "pnl1" << 2;
+    QTest::newRow("sem valor") << "-" << 2;
+}
+
+void TstTelaInicialNegociosAcoes::painelLembrado()
+{
+    QFETCH(QString, gravado);
+    QFETCH(int, painel);
+    TBaseTeste base;
+    const QString arquivo = TUtils::AppDataFile("frameTelaInicialNegocios");
+    QFile::remove(arquivo);
+    if (gravado != "-")
+        TUtils::SetIniValue(arquivo, "pnlMostrando", "pnlMostrando", gravado);
+    auto usuario = CenarioContatos::usuario();
+    {
+        TframeTelaInicialNegocios frame(usuario.get());
+        QCOMPARE(frame.painelVisivel(), painel);
+        const char* paineis[] = {"pnl00", "pnl01", "pnl02"};
+        const char* itens[] = {"ppmnuNome", "ppmnuDatas", "ppmnuOutros"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(!frame.findChild<QWidget*>(paineis[i])->isHidden(), i == painel);
+            QCOMPARE(frame.findChild<QAction*>(itens[i])->isChecked(), i == painel);
+        }
+        frame.ppmnuOutrosClick((painel + 1) % 3);
+    }
+    const char* esperado[] = {"pnl00", "pnl01", "pnl02"};
+    QCOMPARE(TUtils::GetIniValue(arquivo, "pnlMostrando", "pnlMostrando"), esperado[(painel + 1) % 3]);
+}
+
+void TstTelaInicialNegociosAcoes::trocaDePainel()
+{
+    TBaseTeste base;
+    auto usuario = CenarioContatos::usuario();
+    TframeTelaInicialNegocios frame(usuario.get());
+    QSignalSpy espiao(&frame, &TframeTelaInicialNegocios::painelPesquisaMudou);
+    frame.fazConsultaNome("x");
+
+    frame.findChild<QAction*>("ppmnuDatas")->trigger();
+    frame.ppmnuOutrosClick(0);
+    frame.findChild<QAction*>("ppmnuOutros")->trigger();
+
+    QCOMPARE(espiao.count(), 3);
+    QCOMPARE(espiao.at(0).at(0).toInt(), 1);
+    QCOMPARE(espiao.at(1).at(0).toInt(), 0);
+    QCOMPARE(espiao.at(2).at(0).toInt(), 2);
+    QCOMPARE(frame.painelVisivel(), 2);
+    QVERIFY(frame.findChild<QAction*>("ppmnuOutros")->isChecked());
+    QVERIFY(!frame.findChild<QAction*>("ppmnuNome")->isChecked());
+    QCOMPARE(frame.findChild<QAction*>("ppmnuNome")->text(), "Título, Valor, Nome, e-mail, telefones, documentos, etc.");
+    QVERIFY(frame.isEnabled());
+    // Trocar de painel não pesquisa.
+    QCOMPARE(frame.tipoPesquisa(), int(TframeTelaInicialNegocios::Texto));
+    QCOMPARE(frame.consulta(), "x");
+}
+
+void TstTelaInicialNegociosAcoes::largurasDasColunas()
+{
+    CarteiraDeNegocios carteira;
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    for (const int largura : {1000, 733}) {
+        tela.frame.resize(largura, 500);
+        QTRY_COMPARE(tela.frame.width(), largura);
+        tela.frame.Resize();
+        const int util = tela.grade().viewport()->width();
+        QCOMPARE(tela.grade().columnWidth(0), util * 30 / 100);
+        QCOMPARE(tela.grade().columnWidth(1), util * 20 / 100);
+        for (int coluna = 2; coluna < 7; ++coluna)
+            QCOMPARE(tela.grade().columnWidth(coluna), util * 10 / 100);
+    }
+}
+
+QTEST_MAIN(TstTelaInicialNegociosAcoes)
+#include "tst_tela_inicial_negocios_acoes.moc"
