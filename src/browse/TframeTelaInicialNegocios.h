@@ -94,8 +94,8 @@ private:
     QFrame* montarPainelTexto();
     QFrame* montarPainelDatas();
     QFrame* montarPainelEtapas();
-    QToolButton* montarBotaoPeriodo(const char* nome, const char* texto, const char* dica, const char* nomeMenu,
-                                    TPeriodoNegocios::Botao botao,
+    QToolButton* montarBotaoPeriodo(QWidget* pai, const char* nome, const char* texto, const char* dica,
+                                    const char* nomeMenu, TPeriodoNegocios::Botao botao,
                                     const std::array<std::pair<const char*, TPeriodoNegocios::Botao>, 2>& itens);
     void montarMenus();
     void ligarEventos();

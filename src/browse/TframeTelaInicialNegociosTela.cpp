@@ -129,10 +129,11 @@ QFrame* TframeTelaInicialNegocios::montarPainelTexto()
 }
 
 QToolButton* TframeTelaInicialNegocios::montarBotaoPeriodo(
-    const char* nome, const char* texto, const char* dica, const char* nomeMenu, TPeriodoNegocios::Botao botao,
+    QWidget* pai, const char* nome, const char* texto, const char* dica, const char* nomeMenu,
+    TPeriodoNegocios::Botao botao,
     const std::array<std::pair<const char*, TPeriodoNegocios::Botao>, 2>& itens)
 {
-    auto* periodo = C::criar<QToolButton>(nome, pnl01);
+    auto* periodo = C::criar<QToolButton>(nome, pai);
     periodo->setText(texto);
     periodo->setToolTip(dica);
     periodo->setPopupMode(QToolButton::MenuButtonPopup);
@@ -147,41 +148,41 @@ QToolButton* TframeTelaInicialNegocios::montarBotaoPeriodo(
 
 QFrame* TframeTelaInicialNegocios::montarPainelDatas()
 {
-    pnl01 = C::criarPainel("pnl01", pnlMostrando);
+    QFrame* painel = C::criarPainel("pnl01", pnlMostrando);
     const QString dicaEntre = "Filtra os negócios que começaram e terminaram entre as datas informadas";
-    edtData_01 = C::criarData("edtData_01", dicaEntre, pnl01);
-    edtData_02 = C::criarData("edtData_02", dicaEntre, pnl01);
+    edtData_01 = C::criarData("edtData_01", dicaEntre, painel);
+    edtData_02 = C::criarData("edtData_02", dicaEntre, painel);
     edtDataIniciarAPartirde =
-        C::criarData("edtDataIniciarAPartirde", "Filtra por datas de iniciar a partir de", pnl01);
-    edtDataTerminarAte = C::criarData("edtDataTerminarAte", "Filtra por datas de terminar até", pnl01);
+        C::criarData("edtDataIniciarAPartirde", "Filtra por datas de iniciar a partir de", painel);
+    edtDataTerminarAte = C::criarData("edtDataTerminarAte", "Filtra por datas de terminar até", painel);
     using P = TPeriodoNegocios;
-    btnSemanaAtual = montarBotaoPeriodo("btnSemanaAtual", "Semana Atual",
+    btnSemanaAtual = montarBotaoPeriodo(painel, "btnSemanaAtual", "Semana Atual",
                                         "Negócios que iniciaram e terminaram essa semana", "PopupMenu4",
                                         P::SemanaAtual,
                                         {{{"Começaram nesta semana", P::ComecaramNaSemana},
                                           {"Terminaram nessa semana", P::TerminaramNaSemana}}});
-    Button4 = montarBotaoPeriodo("Button4", "Mês Atual", "Negócios que iniciaram e terminaram esse mês",
+    Button4 = montarBotaoPeriodo(painel, "Button4", "Mês Atual", "Negócios que iniciaram e terminaram esse mês",
                                  "PopupMenu3", P::MesAtual,
                                  {{{"Começaram esse mês", P::ComecaramNoMes},
                                    {"Terminaram esse mês", P::TerminaramNoMes}}});
-    btnTodos = C::criar<QPushButton>("btnTodos", pnl01);
+    btnTodos = C::criar<QPushButton>("btnTodos", painel);
     btnTodos->setText("Todos");
-    Button1 = criarBotaoNovo("Button1", pnl01);
+    Button1 = criarBotaoNovo("Button1", painel);
 
-    QHBoxLayout* linha = C::linhaDoPainel(pnl01);
-    C::adicionarPeriodo(linha, edtData_01, edtData_02, pnl01);
+    QHBoxLayout* linha = C::linhaDoPainel(painel);
+    C::adicionarPeriodo(linha, edtData_01, edtData_02, painel);
     linha->addSpacing(8);
-    linha->addWidget(new QLabel("De", pnl01));
+    linha->addWidget(new QLabel("De", painel));
     linha->addWidget(edtDataIniciarAPartirde);
     linha->addSpacing(8);
-    linha->addWidget(new QLabel("De", pnl01));
+    linha->addWidget(new QLabel("De", painel));
     linha->addWidget(edtDataTerminarAte);
     linha->addStretch(1);
     linha->addWidget(btnSemanaAtual);
     linha->addWidget(Button4);
     linha->addWidget(btnTodos);
     linha->addWidget(Button1);
-    return pnl01;
+    return painel;
 }
 
 QFrame* TframeTelaInicialNegocios::montarPainelEtapas()
