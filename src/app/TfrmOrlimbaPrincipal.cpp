@@ -7,6 +7,7 @@
 #include "mail/TRelatorioErro.h"
 #include "mail/TSuporte.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocios.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/base/TfrListaEnderecos.h"
 #include "forms/negocio/TfrCadastroNegocio.h"
@@ -158,7 +159,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
     }
     cadastro->addSeparator();
     item(cadastro, "Salvarcontatoscomo1", "Salvar Contatos Exibidos", &TfrmOrlimbaPrincipal::Salvarcontatoscomo1Click);
-    item(cadastro, "Salvarnegcioscomo1", "Salvar Negócios Exibidos");
+    item(cadastro, "Salvarnegcioscomo1", "Salvar Negócios Exibidos", &TfrmOrlimbaPrincipal::Salvarnegcioscomo1Click);
     item(cadastro, "Salvartarefasexibidas1", "Salvar Tarefas Exibidas");
     cadastro->addSeparator();
     item(cadastro, "Sair1", "Sair", &TfrmOrlimbaPrincipal::Sair1Click);
@@ -194,9 +195,23 @@ void TfrmOrlimbaPrincipal::criarMenus()
     mnuPesquisaDatas->setData(1);
     mnuPesquisaAniversariantes->setData(2);
     QMenu* pesquisaNegocios = exibir->addMenu("Negócios")->addMenu("Pesquisa");
-    item(pesquisaNegocios, "ppmnuNomeNegocio", "Título, valor, nome, e-mail, telefones, documentos, etc.")->setData(0);
-    item(pesquisaNegocios, "ppmnuDataNegocio", "Datas do negócio")->setData(1);
-    item(pesquisaNegocios, "ppmnuCompleta", "Etapa + resultado, valor do negócio")->setData(2);
+    grupoPesquisaNegocios = new QActionGroup(this);
+    const struct {
+        const char* nome;
+        const char* texto;
+    } pesquisas[] = {{"ppmnuNomeNegocio", "Título, valor, nome, e-mail, telefones, documentos, etc."},
+                     {"ppmnuDataNegocio", "Datas do negócio"},
+                     {"ppmnuCompleta", "Etapa + resultado, valor do negócio"}};
+    for (int tag = 0; tag < 3; ++tag) {
+        QAction* pesquisa = item(pesquisaNegocios, pesquisas[tag].nome, pesquisas[tag].texto);
+        pesquisa->setData(tag);
+        pesquisa->setCheckable(true);
+        grupoPesquisaNegocios->addAction(pesquisa);
+        connect(pesquisa, &QAction::triggered, this, [this, tag] {
+            if (FrameTelaInicialNegocios)
+                FrameTelaInicialNegocios->ppmnuOutrosClick(tag);
+        });
+    }
     QMenu* pesquisaTarefas = exibir->addMenu("Tarefas")->addMenu("Pesquisa");
     item(pesquisaTarefas, "ppmnuNomeTarefa", "Contato, título, valor, observação, texto da tarefa, etc.")->setData(0);
     item(pesquisaTarefas, "ppmnuDataTarefa", "Datas da tarefa")->setData(1);
@@ -391,9 +406,7 @@ void TfrmOrlimbaPrincipal::criarNavegadorContatos()
     FrameTelaInicial = new TframeTelaInicial(fUsuario.get(), tabMostraPessoa);
     tabMostraPessoa->layout()->addWidget(FrameTelaInicial);
     FrameTelaInicial->setEditorPessoa([this](const QString& idPessoa) { return editarPessoa(idPessoa); });
-    FrameTelaInicial->setEditorNegocio([this](const QString& idPessoa) {
-        return TfrCadastroNegocio::editar(*fUsuario, QString(), idPessoa, this);
-    });
+    FrameTelaInicial->setEditorNegocio([this](const QString& idPessoa) { return editarNegocio(QString(), idPessoa); });
     connect(FrameTelaInicial, &TframeTelaInicial::painelPesquisaMudou, this, [this](int tag) {
         mnuPesquisaNome->setChecked(tag == 0);
         mnuPesquisaDatas->setChecked(tag == 1);
@@ -408,11 +421,27 @@ void TfrmOrlimbaPrincipal::criarNavegadorContatos()
     FrameTelaInicial->Resize();
 }
 
+void TfrmOrlimbaPrincipal::criarNavegadorNegocios()
+{
+    FrameTelaInicialNegocios = new TframeTelaInicialNegocios(fUsuario.get(), tabNegocios);
+    tabNegocios->layout()->addWidget(FrameTelaInicialNegocios);
+    FrameTelaInicialNegocios->setEditorNegocio(
+        [this](const QString& idNegocio, const QString& idPessoa) { return editarNegocio(idNegocio, idPessoa); });
+    const auto marcarPesquisa = [this](int tag) { grupoPesquisaNegocios->actions().at(tag)->setChecked(true); };
+    connect(FrameTelaInicialNegocios, &TframeTelaInicialNegocios::painelPesquisaMudou, this, marcarPesquisa);
+    marcarPesquisa(FrameTelaInicialNegocios->painelVisivel());
+    FrameTelaInicialNegocios->show();
+    FrameTelaInicialNegocios->AjustaTamanho();
+    FrameTelaInicialNegocios->Resize();
+}
+
 void TfrmOrlimbaPrincipal::FormShow()
 {
     try {
         criarNavegadorContatos();
         const bool veNegocios = fUsuario->SQL_EPermitido(16);
+        if (veNegocios)
+            criarNavegadorNegocios();
         PageControl1->setTabVisible(PageControl1->indexOf(tabNegociosTarefas), veNegocios);
         IniciarcomWindows->setChecked(TUtils::iniciaComWindwos());
         const QString arq = arquivoConfiguracao();
@@ -493,6 +522,15 @@ bool TfrmOrlimbaPrincipal::editarPessoa(const QString& idPessoa)
         ? std::make_unique<TfrCadastroPessoa>(*fUsuario, this)
         : std::make_unique<TfrCadastroPessoa>(idPessoa, *fUsuario, this);
     return cadastro->exec() == QDialog::Accepted;
+}
+
+// O negócio gravado de qualquer navegador aparece também na lista de negócios.
+bool TfrmOrlimbaPrincipal::editarNegocio(const QString& idNegocio, const QString& idPessoa)
+{
+    const bool gravou = TfrCadastroNegocio::editar(*fUsuario, idNegocio, idPessoa, this);
+    if (gravou && FrameTelaInicialNegocios && idNegocio.isEmpty())
+        FrameTelaInicialNegocios->refazPesquisa();
+    return gravou;
 }
 
 void TfrmOrlimbaPrincipal::mnPessoaClick()

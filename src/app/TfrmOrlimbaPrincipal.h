@@ -13,6 +13,7 @@ class QWidget;
 class TGradeHtml;
 class TUsuario;
 class TframeTelaInicial;
+class TframeTelaInicialNegocios;
 
 // Janela principal: diálogo de entrada (primeiro usuário e login), abas dos
 // navegadores, menus por permissão, vida na área de notificação e o tratador geral
@@ -35,6 +36,8 @@ public:
     void ApplicationEvents1Exception(const std::exception& erro);
 
     TframeTelaInicial* FrameTelaInicial = nullptr;
+    // Só existe para quem pode ver negócios.
+    TframeTelaInicialNegocios* FrameTelaInicialNegocios = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
     QWidget* tabMostraPessoa = nullptr;
@@ -68,12 +71,15 @@ private:
     template <class TForm>
     void abrirFormulario();
     void criarNavegadorContatos();
+    void criarNavegadorNegocios();
     void mnuPesquisaClick(QAction* itemPesquisa);
     void onMudaStatus(QAction* itemEstilo);
     void ExibicaoContatosClick(QAction* itemModo);
     void TrayIcon1DblClick();
     // Editor de contato (id vazio: novo); true quando gravou.
     bool editarPessoa(const QString& idPessoa);
+    // Editor de negócio do contato (idNegocio vazio: novo); true quando gravou.
+    bool editarNegocio(const QString& idNegocio, const QString& idPessoa);
     void mnPessoaClick();
     void NovoNegcio1Click();
     void mnNovosUsuariosClick();
@@ -83,6 +89,7 @@ private:
     // todos os contatos em texto separado por TAB.
     void salvar(const TGradeHtml& grade);
     void Salvarcontatoscomo1Click();
+    void Salvarnegcioscomo1Click();
     void WhatsAoo1Click(QAction* Sender);
     void SaveFile(const QStringList& sTexto, const QString& sFileName);
     void Sair1Click();
@@ -105,6 +112,7 @@ private:
     QAction* IniciarcomWindows = nullptr;
     QActionGroup* grupoExibicao = nullptr;
     QActionGroup* grupoEstilos = nullptr;
+    QActionGroup* grupoPesquisaNegocios = nullptr;
     QLabel* lblEmail = nullptr;
     QLabel* lblStatus = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocios.h"
 #include "model/TPessoa.h"
 #include "util/EGravacaoArquivo.h"
 #include "util/TDialogos.h"
@@ -22,6 +23,12 @@ void TfrmOrlimbaPrincipal::Salvarcontatoscomo1Click()
 {
     if (FrameTelaInicial)
         salvar(*FrameTelaInicial->StringGrid1);
+}
+
+void TfrmOrlimbaPrincipal::Salvarnegcioscomo1Click()
+{
+    if (FrameTelaInicialNegocios)
+        salvar(*FrameTelaInicialNegocios->StringGrid1);
 }
 
 void TfrmOrlimbaPrincipal::WhatsAoo1Click(QAction* Sender)

@@ -1,10 +1,11 @@
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocios.h"
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
-#include "CenarioContatos.h"
+#include "CenarioNegocios.h"
 #include "LeitorXls.h"
 #include "TBaseTeste.h"
 #include "TModal.h"
@@ -56,6 +57,7 @@ class TstExportacao : public QObject {
     std::unique_ptr<TBaseTeste> base;
     std::unique_ptr<TfrmOrlimbaPrincipal> janela;
     std::unique_ptr<QTemporaryDir> pasta;
+    QString bruno;
 
     void exportar(const char* item, const QString& arquivo)
     {
@@ -73,7 +75,7 @@ private slots:
         CenarioContatos cenario(*base);
         // Ordem dos nomes diferente da ordem de inclusão; um tipo "Celular" com
         // outra caixa; um contato privado de outra conta.
-        const QString bruno = cenario.contato("Bruno Lima");
+        bruno = cenario.contato("Bruno Lima");
         cenario.telefone(bruno, "11987654321", "CELULAR", "Vivo", "S");
         cenario.telefone(bruno, "11912345678", "CELULAR", "Claro");
         cenario.telefone(bruno, "1133334444", "COMERCIAL", "Oi", "S");
@@ -194,6 +196,23 @@ private slots:
         QCOMPARE(planilha.celula(3, 0), QString("bruno@lima.com.br(EMAIL)\nwww.lima.com.br(SITE)"));
         for (const auto& texto : planilha.celulas)
             QVERIFY2(!texto.toString().contains('<'), qPrintable(texto.toString()));
+    }
+
+    void salvarNegociosExibidos()
+    {
+        CenarioNegocios::Negocio consultoria;
+        consultoria.titulo = "Consultoria & Cia";
+        consultoria.valor = "1500.5";
+        CenarioNegocios(*base).negocio(bruno, consultoria);
+        QVERIFY(janela->FrameTelaInicialNegocios);
+        janela->FrameTelaInicialNegocios->fazConsultaNome();
+        exportar("Salvarnegcioscomo1", pasta->filePath("negocios"));
+        const PlanilhaLida planilha = lerPlanilhaXls(pasta->filePath("negocios.xls"));
+        QVERIFY2(planilha.erro.isEmpty(), qPrintable(planilha.erro));
+        QCOMPARE(planilha.linhas(), 2);
+        QCOMPARE(planilha.celula(0, 1), QString("Título"));
+        QCOMPARE(planilha.celula(1, 1), QString("Consultoria & Cia"));
+        QCOMPARE(planilha.celula(1, 2), QString("R$ 1.500,50"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocios.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
@@ -102,6 +103,7 @@ private slots:
         QTEST(janela->findChild<QMenu*>("mnBase")->menuAction()->isEnabled(), "baseMenu");
         QTEST(janela->findChild<QAction*>("mnPessoa")->isEnabled(), "novaPessoa");
         QTEST(janela->PageControl1->isTabVisible(1), "abaNegocios");
+        QTEST(janela->FrameTelaInicialNegocios != nullptr, "abaNegocios");
         QCOMPARE(janela->PageControl1->tabText(0), QString("Contatos"));
     }
 
@@ -287,6 +289,22 @@ private slots:
         campo<QPushButton>(janela->FrameTelaInicial, "btnNovoNegocio_01")->click();
         QCOMPARE(aberto, QString("frCadastroNegocio"));
         QVERIFY2(contato.contains("Bruno Lima"), qPrintable(contato));
+    }
+
+    // Os itens de pesquisa de negócios trocam o painel do navegador e ficam marcados
+    // conforme o painel que ele mostra.
+    void pesquisaDeNegociosEspelhaOPainel()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(janela->FrameTelaInicialNegocios);
+        for (const char* item : {"ppmnuCompleta", "ppmnuDataNegocio", "ppmnuNomeNegocio"}) {
+            auto* acao = janela->findChild<QAction*>(item);
+            acao->trigger();
+            QCOMPARE(janela->FrameTelaInicialNegocios->painelVisivel(), acao->data().toInt());
+            QVERIFY(acao->isChecked());
+        }
     }
 
     void novoNegocioPedeContato()
