@@ -11,13 +11,13 @@
 #include "model/TPessoa.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
+#include "util/TEditDinheiro.h"
 #include "util/TRelogio.h"
 #include "util/TUtils.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -263,11 +263,11 @@ void TframeTelaInicialNegocios::abrirEditor(const QString& idNegocio, const QStr
         refazPesquisa();
 }
 
-// O campo mostra centavos; o valor vai ao banco com quatro casas, arredondado.
-TDinheiro TframeTelaInicialNegocios::valorDe(const QDoubleSpinBox* campo)
+TDinheiro TframeTelaInicialNegocios::valorDe(const TEditDinheiro* campo)
 {
     TDinheiro valor;
-    TDinheiro::deTexto(QString::number(campo->value(), 'f', 4), valor);
+    if (!campo->valor(valor))
+        valor = TDinheiro();
     return valor;
 }
 
@@ -282,14 +282,19 @@ void TframeTelaInicialNegocios::periodoClick(TPeriodoNegocios::Botao botao)
     fazConsultaEntreDatas(periodo.de, periodo.ate);
 }
 
+// Pesquisa a cada valor completo digitado; um texto pela metade ("1.2") espera.
 void TframeTelaInicialNegocios::edtValorChange()
 {
-    fazConsultaEntreValores(valorDe(edtValor_In), valorDe(edtValor_Out));
+    TDinheiro de, ate;
+    if (edtValor_In->valor(de) && edtValor_Out->valor(ate))
+        fazConsultaEntreValores(de, ate);
 }
 
 void TframeTelaInicialNegocios::edtValor_InEnter()
 {
-    fazConsultaEntreValores(valorDe(edtValor_In), valorDe(edtValor_In));
+    TDinheiro valor;
+    if (edtValor_In->valor(valor))
+        fazConsultaEntreValores(valor, valor);
 }
 
 void TframeTelaInicialNegocios::btnAddNegocioClick()

@@ -12,7 +12,7 @@
 class QAction;
 class QComboBox;
 class QDateEdit;
-class QDoubleSpinBox;
+class TEditDinheiro;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -110,7 +110,8 @@ private:
     bool podeNegociar() const;
     bool recusar(const char* mensagem);
     void abrirEditor(const QString& idNegocio, const QString& idPessoa);
-    static TDinheiro valorDe(const QDoubleSpinBox* campo);
+    // Texto que não é valor conta como zero.
+    static TDinheiro valorDe(const TEditDinheiro* campo);
 
     void Edit1KeyPress();
     void periodoClick(TPeriodoNegocios::Botao botao);
@@ -154,8 +155,8 @@ private:
     QPushButton* Button1 = nullptr;
     QComboBox* cmbbxAndamento = nullptr;
     QComboBox* cmbbxResultado = nullptr;
-    QDoubleSpinBox* edtValor_In = nullptr;
-    QDoubleSpinBox* edtValor_Out = nullptr;
+    TEditDinheiro* edtValor_In = nullptr;
+    TEditDinheiro* edtValor_Out = nullptr;
     QPushButton* Button2 = nullptr;
     QLabel* pnlValores = nullptr;
     QMenu* PopupMenu1 = nullptr;

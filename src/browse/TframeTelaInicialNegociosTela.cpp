@@ -6,11 +6,11 @@
 #include "browse/TListagemNegocios.h"
 #include "browse/TPaineisPesquisa.h"
 #include "model/TNegocioConstantes.h"
+#include "util/TEditDinheiro.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,16 +53,9 @@ QComboBox* criarLista(const char* nome, QStringList itens, QWidget* pai)
     return lista;
 }
 
-QDoubleSpinBox* criarValor(const char* nome, QWidget* pai)
+TEditDinheiro* criarValor(const char* nome, QWidget* pai)
 {
-    auto* valor = C::criar<QDoubleSpinBox>(nome, pai);
-    valor->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    valor->setPrefix("R$ ");
-    valor->setDecimals(2);
-    valor->setRange(0, 99999999999999.99);
-    valor->setGroupSeparatorShown(true);
-    valor->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    valor->setAlignment(Qt::AlignRight);
+    auto* valor = new TEditDinheiro(nome, pai);
     valor->setMinimumWidth(130);
     valor->setToolTip(kDicaValores);
     return valor;
@@ -236,8 +229,8 @@ void TframeTelaInicialNegocios::ligarEventos()
     connect(btnTodos, &QPushButton::clicked, this, qOverload<>(&TframeTelaInicialNegocios::fazConsultaNome));
     for (QComboBox* lista : {cmbbxAndamento, cmbbxResultado})
         connect(lista, &QComboBox::currentIndexChanged, this, &TframeTelaInicialNegocios::fazConsultaVariosCampos);
-    for (QDoubleSpinBox* valor : {edtValor_In, edtValor_Out})
-        connect(valor, &QDoubleSpinBox::valueChanged, this, &TframeTelaInicialNegocios::edtValorChange);
+    for (TEditDinheiro* valor : {edtValor_In, edtValor_Out})
+        connect(valor, &QLineEdit::textEdited, this, &TframeTelaInicialNegocios::edtValorChange);
     edtValor_In->installEventFilter(this);
     for (QPushButton* botao : {btnAddPessoa, Button1, Button2})
         connect(botao, &QPushButton::clicked, this, &TframeTelaInicialNegocios::btnAddNegocioClick);

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -370,22 +369,22 @@ void TstTelaInicialNegocios::faixaDeValores()
     CarteiraDeNegocios carteira;
     auto usuario = CenarioContatos::usuario();
     TframeTelaInicialNegocios frame(usuario.get());
-    auto* de = frame.findChild<QDoubleSpinBox*>("edtValor_In");
-    auto* ate = frame.findChild<QDoubleSpinBox*>("edtValor_Out");
+    auto* de = frame.findChild<QLineEdit*>("edtValor_In");
+    auto* ate = frame.findChild<QLineEdit*>("edtValor_Out");
 
-    // Cada mudança pesquisa: com "a" ainda em zero nada cabe na faixa.
-    de->setValue(250);
+    // Cada valor digitado pesquisa: com "a" ainda em zero nada cabe na faixa.
+    QTest::keyClicks(de, "250");
     QCOMPARE(frame.tipoPesquisa(), int(TframeTelaInicialNegocios::EntreValores));
     QCOMPARE(titulosListados(*frame.StringGrid1), QStringList{});
 
     // Do maior para o menor; os limites entram.
-    ate->setValue(5000);
+    QTest::keyClicks(ate, "5.000");
     QCOMPARE(titulosListados(*frame.StringGrid1),
              (QStringList{"Projeto sigiloso", "Venda de software", "Locação de sala"}));
     QCOMPARE(total(frame), "Valor total dos negócios visualizados R$ 6.484,56");
 
     // Enter no "De" procura só aquele valor.
-    de->setValue(1234.56);
+    de->setText("R$ 1.234,56");
     QTest::keyClick(de, Qt::Key_Return);
     QCOMPARE(titulosListados(*frame.StringGrid1), QStringList{"Venda de software"});
 }

@@ -9,12 +9,12 @@
 #include "util/TUtils.h"
 
 #include <QAction>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -317,9 +317,9 @@ void TstTelaInicialNegociosAcoes::refazPesquisaDeDatasEValores()
         menu->actions().at(1)->trigger();
     } else {
         tela.frame.ppmnuOutrosClick(2);
-        tela.frame.findChild<QDoubleSpinBox*>("edtValor_Out")->setValue(5000);
-        auto* de = tela.frame.findChild<QDoubleSpinBox*>("edtValor_In");
-        de->setValue(250);
+        QTest::keyClicks(tela.frame.findChild<QLineEdit*>("edtValor_Out"), "5.000");
+        auto* de = tela.frame.findChild<QLineEdit*>("edtValor_In");
+        QTest::keyClicks(de, "250");
         de->setFocus();
         QTest::keyClick(de, Qt::Key_Enter);
     }

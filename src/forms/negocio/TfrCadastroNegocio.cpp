@@ -2,7 +2,7 @@
 
 #include "forms/TConferencias.h"
 #include "forms/TLembrancaTela.h"
-#include "forms/negocio/TEditDinheiro.h"
+#include "util/TEditDinheiro.h"
 #include "forms/negocio/TframeServicoProdutoNegocio.h"
 #include "model/TNegocioConstantes.h"
 #include "model/TPessoa.h"

@@ -1,5 +1,5 @@
 #include "../pessoa/CenarioPessoa.h"
-#include "forms/negocio/TEditDinheiro.h"
+#include "util/TEditDinheiro.h"
 #include "forms/negocio/TfrCadastroNegocio.h"
 
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "forms/negocio/TEditDinheiro.h"
+#include "util/TEditDinheiro.h"
 
 #include <QRegularExpression>
 
