@@ -2,6 +2,7 @@
 
 #include "forms/TConferencias.h"
 #include "forms/TLembrancaTela.h"
+#include "forms/TPecasEditor.h"
 #include "util/TEditDinheiro.h"
 #include "forms/negocio/TframeServicoProdutoNegocio.h"
 #include "model/TNegocioConstantes.h"
@@ -12,12 +13,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -30,13 +29,6 @@ constexpr int kMaiorNota = 10;
 constexpr int kLargura = 900;
 const QDate kMenorData(1752, 9, 14);
 const QDate kMaiorData(9999, 12, 31);
-
-QLabel* legenda(const QString& texto, QWidget* campo, QWidget* pai)
-{
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setBuddy(campo);
-    return rotulo;
-}
 
 QComboBox* lista(const char* nome, const QStringList& itens, QWidget* pai)
 {
@@ -115,10 +107,7 @@ void TfrCadastroNegocio::montarTela()
     destaque.setBold(true);
     destaque.setPointSizeF(destaque.pointSizeF() * 1.2);
     lblPessoa->setFont(destaque);
-    btnSalvarPessoa = new QPushButton("Salvar", this);
-    btnSalvarPessoa->setObjectName("btnSalvarPessoa");
-    btnSalvarPessoa->setAutoDefault(false);
-    btnSalvarPessoa->setMinimumWidth(110);
+    btnSalvarPessoa = TPecasEditor::botaoSalvar(this);
 
     edtTitulo = new QLineEdit(this);
     edtTitulo->setObjectName("edtTitulo");
@@ -133,37 +122,25 @@ void TfrCadastroNegocio::montarTela()
     cmbbxVisibilidade = lista("cmbbxVisibilidade", {"Pública", "Privada", "Somente Leitura"}, this);
     cmbbxNota = lista("cmbbxNota", notas(), this);
 
-    edtObs = new QTextEdit(this);
-    edtObs->setObjectName("edtObs");
-    edtObs->setAcceptRichText(false);
-    edtObs->setTabChangesFocus(true);
-    edtObs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edtObs->setFixedHeight(72);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setUsesScrollButtons(true);
+    edtObs = TPecasEditor::observacao(this);
+    PageControl1 = TPecasEditor::abas(this);
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(lblPessoa, 1);
     barra->addWidget(btnSalvarPessoa);
 
-    auto* dados = new QGridLayout;
-    dados->setHorizontalSpacing(10);
-    dados->setVerticalSpacing(3);
-    dados->addWidget(legenda("Titulo", edtTitulo, this), 0, 0);
-    dados->addWidget(legenda("Iniciar", edtDataIniciar, this), 0, 1);
-    dados->addWidget(legenda("Terminar", edtDataTerminar, this), 0, 2);
-    dados->addWidget(legenda("Valor", edtValorNegocio, this), 0, 3);
+    auto* dados = TPecasEditor::grade();
+    dados->addWidget(TPecasEditor::legenda("Titulo", edtTitulo, this), 0, 0);
+    dados->addWidget(TPecasEditor::legenda("Iniciar", edtDataIniciar, this), 0, 1);
+    dados->addWidget(TPecasEditor::legenda("Terminar", edtDataTerminar, this), 0, 2);
+    dados->addWidget(TPecasEditor::legenda("Valor", edtValorNegocio, this), 0, 3);
     dados->addWidget(edtTitulo, 1, 0);
     dados->addWidget(edtDataIniciar, 1, 1);
     dados->addWidget(edtDataTerminar, 1, 2);
     dados->addWidget(edtValorNegocio, 1, 3);
     dados->setColumnStretch(0, 1);
 
-    auto* listas = new QGridLayout;
-    listas->setHorizontalSpacing(10);
-    listas->setVerticalSpacing(3);
+    auto* listas = TPecasEditor::grade();
     const struct {
         const char* rotulo;
         QComboBox* caixa;
@@ -172,23 +149,20 @@ void TfrCadastroNegocio::montarTela()
                    {"Visibilidade", cmbbxVisibilidade},
                    {"Nota", cmbbxNota}};
     for (int coluna = 0; coluna < 4; ++coluna) {
-        listas->addWidget(legenda(colunas[coluna].rotulo, colunas[coluna].caixa, this), 0, coluna);
+        listas->addWidget(TPecasEditor::legenda(colunas[coluna].rotulo, colunas[coluna].caixa, this), 0, coluna);
         listas->addWidget(colunas[coluna].caixa, 1, coluna);
         listas->setColumnStretch(coluna, coluna == 3 ? 0 : 1);
     }
 
-    auto* tela = new QVBoxLayout(this);
-    tela->setContentsMargins(12, 12, 12, 12);
-    tela->setSpacing(10);
+    auto* tela = TPecasEditor::corpo(this);
     tela->addLayout(barra);
     tela->addLayout(dados);
     tela->addLayout(listas);
-    tela->addWidget(legenda("Observação:", edtObs, this));
+    tela->addWidget(TPecasEditor::legenda("Observação:", edtObs, this));
     tela->addWidget(edtObs);
     tela->addWidget(PageControl1, 1);
 
-    const QRect areaTela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    resize(qMin(kLargura, areaTela.width()), int(areaTela.height() * 0.75));
+    resize(TPecasEditor::tamanho(this, kLargura));
 
     setTabOrder(edtTitulo, edtDataIniciar);
     setTabOrder(edtDataIniciar, edtDataTerminar);
@@ -246,12 +220,8 @@ void TfrCadastroNegocio::mostrarPessoa()
 void TfrCadastroNegocio::criarFrames()
 {
     frameServicoProdutoPessoa = new TframeServicoProdutoNegocio(Negocio->Identificador(), fUsuario);
-    auto* pagina = new QWidget;
-    pagina->setObjectName("tabInteresses");
-    auto* layout = new QVBoxLayout(pagina);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frameServicoProdutoPessoa);
-    PageControl1->addTab(pagina, "Interesse Produtos/Serviços");
+    TPecasEditor::adicionarAba(PageControl1, "tabInteresses", "Interesse Produtos/Serviços",
+                               frameServicoProdutoPessoa);
     connect(frameServicoProdutoPessoa, &TframeDetalhes::OnAtualizou, this, &TfrCadastroNegocio::OnAtualizou);
 }
 

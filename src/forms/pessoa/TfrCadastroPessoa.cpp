@@ -2,6 +2,7 @@
 
 #include "forms/TConferencias.h"
 #include "forms/TLembrancaTela.h"
+#include "forms/TPecasEditor.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/pessoa/TCaixaTipo.h"
 #include "forms/pessoa/TframeEnderecosPessoa.h"
@@ -13,11 +14,9 @@
 
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -36,13 +35,6 @@ const char* const kDicaData =
     "armazenar a data que um contato tornou-se seu cliente.";
 // Contato sem data: o seletor mostra vazio no seu menor valor (a "data zero").
 const QDate kDataVazia(1899, 12, 30);
-
-QLabel* legenda(const QString& texto, QWidget* campo, QWidget* pai)
-{
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setBuddy(campo);
-    return rotulo;
-}
 }
 
 TfrCadastroPessoa::TfrCadastroPessoa(const TUsuario& usuario, QWidget* parent)
@@ -76,10 +68,7 @@ void TfrCadastroPessoa::montarTela()
     setWindowTitle("Cadastro de Pessoa");
     setModal(true);
 
-    btnSalvarPessoa = new QPushButton("Salvar", this);
-    btnSalvarPessoa->setObjectName("btnSalvarPessoa");
-    btnSalvarPessoa->setAutoDefault(false);
-    btnSalvarPessoa->setMinimumWidth(110);
+    btnSalvarPessoa = TPecasEditor::botaoSalvar(this);
 
     cmbbxGrupos = new TCaixaTipo("cmbbxGrupos", this);
     cmbbxTipoPessoa = new TCaixaTipo("cmbbxTipoPessoa", this);
@@ -101,24 +90,14 @@ void TfrCadastroPessoa::montarTela()
     edtDate->setSpecialValueText(" ");
     edtDate->setToolTip(kDicaData);
     edtDate->setMinimumWidth(130);
-    edtObs = new QTextEdit(this);
-    edtObs->setObjectName("edtObs");
-    edtObs->setAcceptRichText(false);
-    edtObs->setTabChangesFocus(true);
-    edtObs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edtObs->setFixedHeight(72);
+    edtObs = TPecasEditor::observacao(this);
+    PageControl1 = TPecasEditor::abas(this);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setUsesScrollButtons(true);
-
-    auto* topo = new QGridLayout;
-    topo->setHorizontalSpacing(10);
-    topo->setVerticalSpacing(3);
-    topo->addWidget(legenda("Grupo", cmbbxGrupos, this), 0, 0);
-    topo->addWidget(legenda("Tipo de Pessoa", cmbbxTipoPessoa, this), 0, 1);
-    topo->addWidget(legenda("Status Pessoa", cmbbxStatusPessoa, this), 0, 2);
-    topo->addWidget(legenda("Visibilidade", cmbbxVisibilidade, this), 0, 3);
+    auto* topo = TPecasEditor::grade();
+    topo->addWidget(TPecasEditor::legenda("Grupo", cmbbxGrupos, this), 0, 0);
+    topo->addWidget(TPecasEditor::legenda("Tipo de Pessoa", cmbbxTipoPessoa, this), 0, 1);
+    topo->addWidget(TPecasEditor::legenda("Status Pessoa", cmbbxStatusPessoa, this), 0, 2);
+    topo->addWidget(TPecasEditor::legenda("Visibilidade", cmbbxVisibilidade, this), 0, 3);
     topo->addWidget(cmbbxGrupos, 1, 0);
     topo->addWidget(cmbbxTipoPessoa, 1, 1);
     topo->addWidget(cmbbxStatusPessoa, 1, 2);
@@ -128,26 +107,21 @@ void TfrCadastroPessoa::montarTela()
     for (int coluna = 0; coluna < 4; ++coluna)
         topo->setColumnMinimumWidth(coluna, 190);
 
-    auto* dados = new QGridLayout;
-    dados->setHorizontalSpacing(10);
-    dados->setVerticalSpacing(3);
-    dados->addWidget(legenda("Nome", edtNome, this), 0, 0);
-    dados->addWidget(legenda("Data", edtDate, this), 0, 1);
+    auto* dados = TPecasEditor::grade();
+    dados->addWidget(TPecasEditor::legenda("Nome", edtNome, this), 0, 0);
+    dados->addWidget(TPecasEditor::legenda("Data", edtDate, this), 0, 1);
     dados->addWidget(edtNome, 1, 0);
     dados->addWidget(edtDate, 1, 1);
-    dados->addWidget(legenda("Observação:", edtObs, this), 2, 0, 1, 2);
+    dados->addWidget(TPecasEditor::legenda("Observação:", edtObs, this), 2, 0, 1, 2);
     dados->addWidget(edtObs, 3, 0, 1, 2);
     dados->setColumnStretch(0, 1);
 
-    auto* tela = new QVBoxLayout(this);
-    tela->setContentsMargins(12, 12, 12, 12);
-    tela->setSpacing(10);
+    auto* tela = TPecasEditor::corpo(this);
     tela->addLayout(topo);
     tela->addLayout(dados);
     tela->addWidget(PageControl1, 1);
 
-    const QRect areaTela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-    setFixedSize(qMin(kLarguraDesejada, areaTela.width()), int(areaTela.height() * 0.75));
+    setFixedSize(TPecasEditor::tamanho(this, kLarguraDesejada));
 
     setTabOrder(cmbbxGrupos, cmbbxTipoPessoa);
     setTabOrder(cmbbxTipoPessoa, cmbbxStatusPessoa);
@@ -229,12 +203,7 @@ void TfrCadastroPessoa::criarFrames()
         {"tabInteresses", "Interesse Produtos/Serviços", frameServicoProdutoPessoa},
     };
     for (const auto& aba : abas) {
-        auto* pagina = new QWidget;
-        pagina->setObjectName(aba.nome);
-        auto* layout = new QVBoxLayout(pagina);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(aba.frame);
-        PageControl1->addTab(pagina, aba.titulo);
+        TPecasEditor::adicionarAba(PageControl1, aba.nome, aba.titulo, aba.frame);
         connect(aba.frame, &TframeDetalhes::OnAtualizou, this, &TfrCadastroPessoa::OnAtualizou);
     }
 }
