@@ -17,8 +17,6 @@ const QString kNegocio = "D0000000000000000000000000000004";
 const QString kConsultoria = "9496E99701D655168C818AED59C16DA1";
 const char* const kListas[] = {"cmbbxEtapas", "cmbbxResultado", "cmbbxVisibilidade", "cmbbxNota"};
 
-QPushButton* salvar(QWidget& editor) { return campo<QPushButton>(&editor, "btnSalvarPessoa"); }
-QComboBox* caixa(QWidget& editor, const char* nome) { return campo<QComboBox>(&editor, nome); }
 QListWidget* interesses(QWidget& editor) { return campo<QListWidget>(&editor, "ListBox1"); }
 
 // Negócio gravado direto na base, do contato kContato.
@@ -71,13 +69,7 @@ class TstCadastroNegocio : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        isolarPastasDoUsuario();
-        esquecerConfiguracoes();
-        TDialogos::roteirizar(true);
-        TDialogos::limparRegistros();
-    }
+    void init() { comecarTesteDeTela(); }
 
     // Negócio novo de um contato: tudo o que foi digitado volta igual ao reabrir, o valor
     // exato em décimos de milésimo e os acentos inteiros; o interesse vai depois do negócio.
@@ -148,24 +140,14 @@ private slots:
         QTest::keyClicks(valor, "R$ 12,5x");
         // Sair do campo com um texto que não é valor não o reescreve.
         emit valor->editingFinished();
-        const struct {
-            const char* lista;
-            QString item;
-            QString mensagem;
-        } passos[] = {
+        conferirNaOrdem(editor, {
             {"cmbbxEtapas", "Contato", "Você precisa definir o andamento do negócio"},
             {"cmbbxResultado", "Aguardando", "Você precisa definir o resultado do negócio"},
             {"cmbbxNota", "10", "Você precisa definir uma nota para o negócio"},
             {"cmbbxVisibilidade", "Somente Leitura", "Você precisa definir a visibilidade do negócio"},
-        };
-        for (const auto& passo : passos) {
-            TDialogos::limparRegistros();
-            QTest::mouseClick(salvar(editor), Qt::LeftButton);
-            QCOMPARE(TDialogos::textos(), QStringList{passo.mensagem});
-            QVERIFY(editor.isVisible());
-            QCOMPARE(editor.focusWidget()->objectName(), QString(passo.lista));
-            escolher(&editor, passo.lista, passo.item);
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         TDialogos::limparRegistros();
         QTest::mouseClick(salvar(editor), Qt::LeftButton);
         QCOMPARE(TDialogos::textos(), QStringList{"Valor do negócio inválido: informe um valor como 1.234,56 (ponto "

@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // Cenários das telas do contato: contas, contatos e detalhes gravados direto no banco, e o
@@ -93,6 +95,52 @@ inline void escolher(QWidget* tela, const char* caixa, const QString& texto)
     const int indice = lista->findText(texto);
     QVERIFY2(indice >= 0, qPrintable(texto));
     lista->setCurrentIndex(indice);
+}
+
+// Cada teste de tela começa sem as pastas, as configurações e as mensagens do anterior, e
+// com as mensagens registradas em vez de mostradas.
+inline void comecarTesteDeTela()
+{
+    isolarPastasDoUsuario();
+    esquecerConfiguracoes();
+    TDialogos::roteirizar(true);
+    TDialogos::limparRegistros();
+}
+
+// "Salvar" dos editores de contato e de negócio.
+inline QPushButton* salvar(QWidget& editor)
+{
+    return campo<QPushButton>(&editor, "btnSalvarPessoa");
+}
+
+inline QComboBox* caixa(QWidget& editor, const char* nome)
+{
+    return campo<QComboBox>(&editor, nome);
+}
+
+// Uma conferência de "Salvar" do editor: a caixa vazia, a mensagem que ela causa e o item
+// que a preenche para a conferência seguinte.
+struct PassoConferencia {
+    const char* caixa;
+    QString item;
+    QString mensagem;
+};
+
+// A cada passo, "Salvar" mostra só a mensagem do passo, o editor continua aberto com o foco
+// na caixa do passo, que então é preenchida.
+inline void conferirNaOrdem(QDialog& editor, std::initializer_list<PassoConferencia> passos)
+{
+    for (const auto& passo : passos) {
+        TDialogos::limparRegistros();
+        QTest::mouseClick(salvar(editor), Qt::LeftButton);
+        QCOMPARE(TDialogos::textos(), QStringList{passo.mensagem});
+        QVERIFY(editor.isVisible());
+        QVERIFY(editor.focusWidget());
+        QCOMPARE(editor.focusWidget()->objectName(), QString(passo.caixa));
+        escolher(&editor, passo.caixa, passo.item);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 }  // namespace CenarioPessoa

@@ -17,8 +17,6 @@ const char* const kCaixas[] = {"cmbbxGrupos", "cmbbxTipoPessoa", "cmbbxStatusPes
 const char* const kFrames[] = {"frameDocumentosPessoa", "frameEnderecosPessoa", "frameHPMidiasSociaisPessoa",
                                "frameTelefonesPessoa", "frameServicoProdutoPessoa"};
 
-QPushButton* salvar(QWidget& editor) { return campo<QPushButton>(&editor, "btnSalvarPessoa"); }
-QComboBox* caixa(QWidget& editor, const char* nome) { return campo<QComboBox>(&editor, nome); }
 
 // Tudo o que o editor e as abas gravam, uma linha por registro.
 QStringList retrato(TBaseTeste& base)
@@ -49,13 +47,7 @@ class TstCadastroPessoa : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        isolarPastasDoUsuario();
-        esquecerConfiguracoes();
-        TDialogos::roteirizar(true);
-        TDialogos::limparRegistros();
-    }
+    void init() { comecarTesteDeTela(); }
 
     // Primeiro uso: caixas vazias e as conferências de "Salvar" na ordem, cada uma com o
     // foco no seu campo; passando todas, o contato é gravado com quem salvou como dono.
@@ -72,24 +64,14 @@ private slots:
 
         QTest::keyClicks(campo<QLineEdit>(&editor, "edtNome"), "Maria da Silva");
         QVERIFY(salvar(editor)->isEnabled());
-        const struct {
-            const char* caixa;
-            QString valor;
-            QString mensagem;
-        } passos[] = {
+        conferirNaOrdem(editor, {
             {"cmbbxGrupos", "Fornecedores", "Você precisa escolher um grupo"},
             {"cmbbxTipoPessoa", "Pessoa Jurídica", "Você precisa definir o tipo da pessoa"},
             {"cmbbxStatusPessoa", "Inadimplente", "Você precisa definir o status da pessoa"},
             {"cmbbxVisibilidade", "Privada", "Você precisa definir a visibilidade da pessoa"},
-        };
-        for (const auto& passo : passos) {
-            TDialogos::limparRegistros();
-            QTest::mouseClick(salvar(editor), Qt::LeftButton);
-            QCOMPARE(TDialogos::textos(), QStringList{passo.mensagem});
-            QVERIFY(editor.isVisible());
-            QCOMPARE(editor.focusWidget()->objectName(), QString(passo.caixa));
-            escolher(&editor, passo.caixa, passo.valor);
-        }
+        });
+        if (QTest::currentTestFailed())
+            return;
         campo<QDateEdit>(&editor, "edtDate")->setDate(QDate(1975, 8, 21));
         TDialogos::limparRegistros();
         QTest::mouseClick(salvar(editor), Qt::LeftButton);

@@ -65,13 +65,7 @@ class TstDialogosPessoa : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        isolarPastasDoUsuario();
-        esquecerConfiguracoes();
-        TDialogos::roteirizar(true);
-        TDialogos::limparRegistros();
-    }
+    void init() { comecarTesteDeTela(); }
 
     void documento_data()
     {

@@ -20,6 +20,14 @@ QStringList telefonesGravados(TBaseTeste& base)
     return linhas(base, "SELECT ID_TELEFONE || '|' || NUMERO AS LINHA FROM TELEFONES ORDER BY ID_TELEFONE");
 }
 
+// Contato kContato com os telefones kTelefone1, (11)3333-4444, e kTelefone2, (11)98765-4321.
+void contatoComDoisTelefones(TBaseTeste& base)
+{
+    novoContato(base, kContato, "Contato", "0", kDono);
+    novoTelefone(base, kTelefone1, kContato, "1133334444");
+    novoTelefone(base, kTelefone2, kContato, "11987654321");
+}
+
 QAbstractItemView* listaDe(QWidget& frame)
 {
     return campo<QAbstractItemView>(&frame, frame.findChild<QTableWidget*>() ? "ValueListEditor1" : "ListBox1");
@@ -56,13 +64,7 @@ class TstFramesPessoa : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        isolarPastasDoUsuario();
-        esquecerConfiguracoes();
-        TDialogos::roteirizar(true);
-        TDialogos::limparRegistros();
-    }
+    void init() { comecarTesteDeTela(); }
 
     void permissao_data()
     {
@@ -138,9 +140,7 @@ private slots:
         QFETCH(int, resposta);
         QFETCH(QStringList, restam);
         TBaseTeste base;
-        novoContato(base, kContato, "Contato", "0", kDono);
-        novoTelefone(base, kTelefone1, kContato, "1133334444");
-        novoTelefone(base, kTelefone2, kContato, "11987654321");
+        contatoComDoisTelefones(base);
         auto usuario = conta(kDono);
         TframeTelefonesPessoa frame(kContato, *usuario);
         QSignalSpy atualizou(&frame, &TframeDetalhes::OnAtualizou);
@@ -170,9 +170,7 @@ private slots:
     void alterarUmTelefoneRegravaTodos()
     {
         TBaseTeste base;
-        novoContato(base, kContato, "Contato", "0", kDono);
-        novoTelefone(base, kTelefone1, kContato, "1133334444");
-        novoTelefone(base, kTelefone2, kContato, "11987654321");
+        contatoComDoisTelefones(base);
         auto usuario = conta(kDono);
         TframeTelefonesPessoa frame(kContato, *usuario);
         QSignalSpy atualizou(&frame, &TframeDetalhes::OnAtualizou);

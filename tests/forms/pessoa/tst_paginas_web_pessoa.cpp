@@ -62,10 +62,7 @@ private slots:
     {
         qputenv("TRAMELO_MAPA_URL", kServidor.toUtf8());
         qputenv("TRAMELO_PORTABILIDADE_URL", kServidor.toUtf8());
-        isolarPastasDoUsuario();
-        esquecerConfiguracoes();
-        TDialogos::roteirizar(true);
-        TDialogos::limparRegistros();
+        comecarTesteDeTela();
     }
 
     void padroes()
