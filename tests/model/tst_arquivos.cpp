@@ -2,8 +2,7 @@
 #include "model/TArquivosLigados.h"
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
-#include "DonosDeTeste.h"
-#include "TBaseTeste.h"
+#include "TTesteComAnexos.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -33,19 +32,9 @@ QByteArray lerArquivo(const QString& caminho)
 }
 
 // Arquivos anexados e suas ligações com contatos e negócios, na base de verdade.
-class TstArquivos : public QObject {
+class TstArquivos : public TTesteComAnexos {
     Q_OBJECT
-    std::unique_ptr<TBaseTeste> base;
-    std::unique_ptr<QTemporaryDir> disco;
 
-    QString escrever(const QString& nome, const QByteArray& conteudo)
-    {
-        const QString caminho = disco->filePath(nome);
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
-            qFatal("não gravou o arquivo de teste %s", qPrintable(caminho));
-        return caminho;
-    }
     QString gravarArquivo(const QString& caminho, const QString& titulo)
     {
         TArquivo a(QString(), "U1");
@@ -113,17 +102,8 @@ class TstArquivos : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        base = std::make_unique<TBaseTeste>();
-        disco = std::make_unique<QTemporaryDir>();
-        criarDonosDeTeste(*base);
-    }
-    void cleanup()
-    {
-        base.reset();
-        disco.reset();
-    }
+    void init() { abrirAmbiente(); }
+    void cleanup() { fecharAmbiente(); }
 
     // O conteúdo sai da base exatamente como entrou do disco.
     void conteudoByteAByte_data()

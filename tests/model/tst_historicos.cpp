@@ -2,8 +2,7 @@
 #include "model/THistoricoPessoa.h"
 #include "model/TUsuario.h"
 #include "util/TFormatos.h"
-#include "DonosDeTeste.h"
-#include "TBaseTeste.h"
+#include "TTesteComAnexos.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -55,19 +54,9 @@ struct Negocio {
         funcao<Negocio>();
 
 // Históricos de contatos e de negócios, com seus arquivos, na base de verdade.
-class TstHistoricos : public QObject {
+class TstHistoricos : public TTesteComAnexos {
     Q_OBJECT
-    std::unique_ptr<TBaseTeste> base;
-    std::unique_ptr<QTemporaryDir> disco;
 
-    QString escrever(const QString& nome, const QByteArray& conteudo)
-    {
-        const QString caminho = disco->filePath(nome);
-        QFile f(caminho);
-        if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
-            qFatal("não gravou o arquivo de teste %s", qPrintable(caminho));
-        return caminho;
-    }
     static TTipoHistorico tipo(const QString& id)
     {
         TTipoHistorico t;
@@ -291,17 +280,8 @@ class TstHistoricos : public QObject {
 
 private slots:
     void initTestCase() { TFormatos::aplicar(); }
-    void init()
-    {
-        base = std::make_unique<TBaseTeste>();
-        disco = std::make_unique<QTemporaryDir>();
-        criarDonosDeTeste(*base);
-    }
-    void cleanup()
-    {
-        base.reset();
-        disco.reset();
-    }
+    void init() { abrirAmbiente(); }
+    void cleanup() { fecharAmbiente(); }
 
     void variantes_data()
     {
