@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 QDateEdit* TControlesNavegador::criarData(const char* nome, const QString& dica, QWidget* pai)
 {
@@ -36,4 +37,16 @@ void TControlesNavegador::adicionarPeriodo(QHBoxLayout* linha, QDateEdit* de, QD
     linha->addWidget(de);
     linha->addWidget(new QLabel("a", pai));
     linha->addWidget(ate);
+}
+
+QPushButton* TControlesNavegador::criarBotaoNovo(const char* nome, const QString& dica, QWidget* pai)
+{
+    auto* botao = criar<QPushButton>(nome, pai);
+    botao->setText("+");
+    botao->setToolTip(dica);
+    botao->setFixedWidth(32);
+    QFont fonte = botao->font();
+    fonte.setBold(true);
+    botao->setFont(fonte);
+    return botao;
 }

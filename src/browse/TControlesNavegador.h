@@ -4,6 +4,7 @@
 class QDateEdit;
 class QFrame;
 class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 // Peças de tela iguais nos navegadores: controles com nome de componente, os
@@ -24,6 +25,8 @@ public:
     static QDateEdit* criarData(const char* nome, const QString& dica, QWidget* pai);
     static QFrame* criarPainel(const char* nome, QWidget* pai);
     static QHBoxLayout* linhaDoPainel(QFrame* painel);
+    // "+" em negrito, estreito.
+    static QPushButton* criarBotaoNovo(const char* nome, const QString& dica, QWidget* pai);
     // "De" <de> "a" <ate>.
     static void adicionarPeriodo(QHBoxLayout* linha, QDateEdit* de, QDateEdit* ate, QWidget* pai);
 };

@@ -6,40 +6,27 @@
 #include "browse/TIdentificador.h"
 #include "browse/TImagemAniversario.h"
 #include "browse/TListagemContatos.h"
-#include "browse/TPaineisPesquisa.h"
 #include "browse/TPesquisaContatos.h"
 #include "model/TPessoa.h"
 #include "model/TTiposBase.h"
 #include "model/TUsuario.h"
-#include "util/TDialogos.h"
 #include "util/TRelogio.h"
 #include "util/TUtils.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QEvent>
-#include <QFrame>
 #include <QLineEdit>
-#include <QMenu>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 
 namespace {
 
-// Inserir/Alterar Negócios.
-constexpr int kPosicaoNegocios = 15;
 // Validade da contagem de aniversariantes feita por outra estação.
 constexpr int kSegundosContagem = 300;
 
 const char* const kSemPermissaoNegocio = "Você não tem premissão para inserir novos negócios!";
 const char* const kSemPermissaoCadastro = "Você não tem premissão para ver o cadastro completo!";
-
-QString arquivoDoQuadro()
-{
-    return TUtils::AppDataFile("frameTelaInicial");
-}
 
 void deixarPintar()
 {
@@ -57,18 +44,13 @@ void preencherFiltro(QComboBox* filtro, const QStringList& nomes)
 } // namespace
 
 TframeTelaInicial::TframeTelaInicial(TUsuario* usuario, QWidget* parent)
-    : QWidget(parent), fUsuario(usuario)
+    : TNavegador(usuario, "frameTelaInicial", parent)
 {
     montarTela();
     FormCreate();
 }
 
-TframeTelaInicial::~TframeTelaInicial()
-{
-    fPaineis->lembrar(arquivoDoQuadro());
-    if (DataModuleGeral)
-        DataModuleGeral->qryConsulta.fechar();
-}
+TframeTelaInicial::~TframeTelaInicial() = default;
 
 void TframeTelaInicial::FormCreate()
 {
@@ -76,7 +58,7 @@ void TframeTelaInicial::FormCreate()
     ajustarPeriodos();
     preencherFiltros();
 
-    fPaineis->mostrarLembrado(arquivoDoQuadro());
+    mostrarPainelLembrado();
 
     ajustarPeriodos();
 }
@@ -107,30 +89,6 @@ void TframeTelaInicial::ajustarPeriodos()
     }
 }
 
-void TframeTelaInicial::ppmnuOutrosClick(int tag)
-{
-    setEnabled(false);
-    fPaineis->mostrar(tag);
-    setEnabled(true);
-}
-
-int TframeTelaInicial::painelVisivel() const
-{
-    return fPaineis->visivel();
-}
-
-void TframeTelaInicial::fazConsultaNome()
-{
-    fConsulta.clear();
-    pesquisar(Todos);
-}
-
-void TframeTelaInicial::fazConsultaNome(const QString& sNome)
-{
-    fConsulta = sNome;
-    pesquisar(Texto);
-}
-
 void TframeTelaInicial::fazConsultaAniversariantesDoDia() { pesquisar(AniversariantesDoDia); }
 void TframeTelaInicial::fazConsultaAniversariantesEntreDatas() { pesquisar(AniversariantesEntreDatas); }
 void TframeTelaInicial::fazConsultaDataHistorico() { pesquisar(DatasHistorico); }
@@ -138,20 +96,11 @@ void TframeTelaInicial::fazConsultaNomeGrupo() { pesquisar(Grupo); }
 void TframeTelaInicial::fazConsultaProdutos() { pesquisar(Produto); }
 void TframeTelaInicial::fazConsultaTipoStatus() { pesquisar(Status); }
 
-void TframeTelaInicial::pesquisar(Pesquisa pesquisa)
-{
-    fTipoPesquisa = pesquisa;
-    prepararPesquisa(pesquisa);
-    DataModuleGeral->qryConsulta.abrir();
-    fResultadoPendente = true;
-    AjustaTamanho();
-}
-
-void TframeTelaInicial::prepararPesquisa(Pesquisa pesquisa)
+void TframeTelaInicial::prepararPesquisa(int pesquisa)
 {
     TConsulta& q = DataModuleGeral->qryConsulta;
     const QString idUsuario = fUsuario->Identificador();
-    switch (pesquisa) {
+    switch (Pesquisa(pesquisa)) {
     case Todos:
         TPesquisaContatos::prepararTodos(q, idUsuario);
         break;
@@ -179,17 +128,9 @@ void TframeTelaInicial::prepararPesquisa(Pesquisa pesquisa)
     }
 }
 
-// A consulta só anda para a frente e é dividida com os outros navegadores:
-// sem um resultado novo à espera, a pesquisa atual roda de novo.
 void TframeTelaInicial::AjustaTamanho()
 {
-    TConsulta& q = DataModuleGeral->qryConsulta;
-    if (!fResultadoPendente || !q.aberta()) {
-        prepararPesquisa(Pesquisa(fTipoPesquisa));
-        q.abrir();
-    }
-    fResultadoPendente = false;
-    TListagemContatos(*StringGrid1, getFormaExibirContatos()).preencher(q);
+    TListagemContatos(*StringGrid1, getFormaExibirContatos()).preencher(resultadoDaPesquisa());
 
     const bool mostrarImagens = haAniversariantes();
     for (TImagemAniversario* imagem : {btnNiver1, btnNiver2, btnNiver3})
@@ -218,7 +159,7 @@ void TframeTelaInicial::refazPesquisa()
         if (fTipoPesquisa == Texto)
             fazConsultaNome(Edit1->text());
         else
-            pesquisar(Pesquisa(fTipoPesquisa));
+            pesquisar(fTipoPesquisa);
         TGradeNavegador::selecionarIdentificador(*StringGrid1, lembrado);
     } catch (const std::exception&) {
         // Repetir a pesquisa é um conforto depois de gravar: uma falha aqui não
@@ -231,20 +172,6 @@ void TframeTelaInicial::Resize()
     const int largura = StringGrid1->viewport()->width();
     StringGrid1->setColumnWidth(0, largura * 90 / 100);
     StringGrid1->setColumnWidth(1, largura * 10 / 100);
-}
-
-void TframeTelaInicial::resizeEvent(QResizeEvent* evento)
-{
-    QWidget::resizeEvent(evento);
-    Resize();
-}
-
-// A barra de rolagem que aparece ou some muda a área útil da grade.
-bool TframeTelaInicial::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (StringGrid1 && objeto == StringGrid1->viewport() && evento->type() == QEvent::Resize)
-        Resize();
-    return QWidget::eventFilter(objeto, evento);
 }
 
 int TframeTelaInicial::getFormaExibirContatos() const
@@ -270,11 +197,6 @@ QString TframeTelaInicial::idContatoDaLinha(int linha) const
         if (const QString id = TGradeNavegador::idDaLinha(*StringGrid1, linha); !id.isEmpty())
             return id;
     return {};
-}
-
-bool TframeTelaInicial::podeNegociar() const
-{
-    return fUsuario->SQL_EPermitido(kPosicaoNegocios);
 }
 
 void TframeTelaInicial::reexecutarTexto(bool aceito)
@@ -339,10 +261,8 @@ void TframeTelaInicial::btnAddPessoaClick()
 
 void TframeTelaInicial::btnNovoNegocioClick()
 {
-    if (!podeNegociar()) {
-        TDialogos::mensagem(kSemPermissaoNegocio, this);
+    if (recusar(kSemPermissaoNegocio))
         return;
-    }
     const QString idPessoa = idContatoDaLinha(StringGrid1->linhaAtual());
     if (!idPessoa.isEmpty() && fEditorNegocio && fEditorNegocio(idPessoa))
         refazPesquisa();
@@ -357,24 +277,13 @@ void TframeTelaInicial::StringGrid1DblClick(int linha)
 
 void TframeTelaInicial::StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal)
 {
-    ARow = linha;
-    StringGrid1->selecionarLinha(linha);
-    const QString idPessoa = idContatoDaLinha(linha);
-    if (idPessoa.isEmpty())
-        return;
-    TPessoa pessoa(idPessoa);
-    pessoa.SQL_PegaDados();
-    ppmnNovoNegocio->setEnabled(podeNegociar());
-    ppmnNovoNegocio->setText("Novo negócio para \"" + pessoa.Nome() + "\"");
-    PopupMenu1->popup(posicaoGlobal);
+    abrirMenuDaGrade(linha, idContatoDaLinha(linha), posicaoGlobal);
 }
 
 void TframeTelaInicial::ppmnNovoNegocioClick()
 {
-    if (!podeNegociar()) {
-        TDialogos::mensagem(kSemPermissaoNegocio, this);
+    if (recusar(kSemPermissaoNegocio))
         return;
-    }
     const QString idPessoa = idContatoDaLinha(ARow);
     if (!idPessoa.isEmpty() && fEditorNegocio)
         fEditorNegocio(idPessoa);
@@ -382,10 +291,8 @@ void TframeTelaInicial::ppmnNovoNegocioClick()
 
 void TframeTelaInicial::Vercadastrocompleto1Click()
 {
-    if (!podeNegociar()) {
-        TDialogos::mensagem(kSemPermissaoCadastro, this);
+    if (recusar(kSemPermissaoCadastro))
         return;
-    }
     const QString idPessoa = idContatoDaLinha(ARow);
     if (!idPessoa.isEmpty() && fResumoPessoa)
         fResumoPessoa(idPessoa);
@@ -400,10 +307,7 @@ void TframeTelaInicial::StringGrid1KeyDown(int tecla)
         return;
     TPessoa pessoa(idPessoa);
     pessoa.SQL_PegaDados();
-    const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir o contato \"" + pessoa.Nome() + "\" agora?",
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
-                                              QMessageBox::Warning);
-    if (resposta != QMessageBox::Yes)
+    if (!confirmarExclusao("o contato", pessoa.Nome()))
         return;
     pessoa.SQL_Delete();
     esquecerAniversariantes();

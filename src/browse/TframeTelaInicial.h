@@ -1,24 +1,19 @@
 #pragma once
+#include "browse/TNavegador.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <memory>
 
 class QAction;
 class QComboBox;
 class QDateEdit;
-class QFrame;
-class QLineEdit;
-class QMenu;
 class QPushButton;
-class TGradeHtml;
 class TImagemAniversario;
-class TPaineisPesquisa;
 class TListaGrupo;
 class TListaTipoServicoProduto;
 class TListaTipoStatus;
-class TUsuario;
 
 // Aba "Contatos" da janela principal: uma barra com três painéis de pesquisa
 // (texto; datas do histórico e filtros; aniversários) sobre a grade que lista
@@ -26,7 +21,8 @@ class TUsuario;
 //
 // A janela principal cria o quadro com o usuário da sessão e liga os ganchos dos
 // editores. O quadro já nasce com a listagem completa feita.
-class TframeTelaInicial : public QWidget {
+// Painéis (ppmnuOutrosClick): 0 texto, 1 datas e filtros, 2 aniversários.
+class TframeTelaInicial : public TNavegador {
     Q_OBJECT
 public:
     // Formas de pesquisa (tipoPesquisa).
@@ -47,8 +43,6 @@ public:
     explicit TframeTelaInicial(TUsuario* usuario, QWidget* parent = nullptr);
     ~TframeTelaInicial() override;
 
-    void fazConsultaNome();
-    void fazConsultaNome(const QString& sNome);
     void fazConsultaAniversariantesDoDia();
     void fazConsultaAniversariantesEntreDatas();
     void fazConsultaDataHistorico();
@@ -57,20 +51,12 @@ public:
     void fazConsultaTipoStatus();
     // Repete a pesquisa atual e volta a selecionar o mesmo contato; não lança.
     void refazPesquisa();
-    // Refaz a grade com o resultado da pesquisa atual.
-    void AjustaTamanho();
+    void AjustaTamanho() override;
     // Larguras das colunas: 90 % e 10 % da área útil da grade.
-    void Resize();
+    void Resize() override;
 
     int getFormaExibirContatos() const;
     int getCountAniversariantes() const;
-
-    // Troca o painel de pesquisa: 0 texto, 1 datas e filtros, 2 aniversários.
-    void ppmnuOutrosClick(int tag);
-    int painelVisivel() const;
-
-    int tipoPesquisa() const { return fTipoPesquisa; }
-    QString consulta() const { return fConsulta; }
 
     // "+" e duplo clique (id vazio: novo contato). Com OK a pesquisa de texto se repete.
     void setEditorPessoa(Editor editor) { fEditorPessoa = std::move(editor); }
@@ -79,33 +65,19 @@ public:
     // "Ver Cadastro Completo".
     void setResumoPessoa(Visualizador resumo) { fResumoPessoa = std::move(resumo); }
 
-    // A grade fica à vista da janela principal, que a exporta para planilha.
-    TGradeHtml* StringGrid1 = nullptr;
-
-signals:
-    // O painel de pesquisa visível mudou (os itens "Pesquisa" do menu o espelham).
-    void painelPesquisaMudou(int tag);
-
-protected:
-    void resizeEvent(QResizeEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void montarTela();
     QFrame* montarPainelTexto();
     QFrame* montarPainelFiltros();
     QFrame* montarPainelAniversarios();
-    void montarMenus();
     void ligarEventos();
     void FormCreate();
     void preencherFiltros();
     void ajustarPeriodos();
 
-    void pesquisar(Pesquisa pesquisa);
-    void prepararPesquisa(Pesquisa pesquisa);
+    void prepararPesquisa(int pesquisa) override;
     // Contato dono da linha: a própria linha ou a de contato mais próxima acima.
     QString idContatoDaLinha(int linha) const;
-    bool podeNegociar() const;
     bool haAniversariantes();
     void esquecerAniversariantes() { fAniversariantes.valida = false; }
 
@@ -117,19 +89,13 @@ private:
     void btnNiverClick(TImagemAniversario* imagem);
     void btnAddPessoaClick();
     void btnNovoNegocioClick();
-    void StringGrid1DblClick(int linha);
-    void StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal);
-    void StringGrid1KeyDown(int tecla);
-    void ppmnNovoNegocioClick();
+    void StringGrid1DblClick(int linha) override;
+    void StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal) override;
+    void StringGrid1KeyDown(int tecla) override;
+    void ppmnNovoNegocioClick() override;
     void Vercadastrocompleto1Click();
     void reexecutarTexto(bool aceito);
 
-    TUsuario* fUsuario;
-    int fTipoPesquisa = Todos;
-    QString fConsulta;
-    // O resultado aberto em qryConsulta ainda não foi lido para a grade.
-    bool fResultadoPendente = false;
-    int ARow = -1;
     struct Contagem {
         bool valida = false;
         QDateTime momento;
@@ -144,11 +110,6 @@ private:
     Editor fEditorNegocio;
     Visualizador fResumoPessoa;
 
-    QFrame* pnlMostrando = nullptr;
-    QFrame* pnl00 = nullptr;
-    QFrame* pnl01 = nullptr;
-    QFrame* pnl02 = nullptr;
-    QLineEdit* Edit1 = nullptr;
     QDateEdit* edtData_01 = nullptr;
     QDateEdit* edtData_02 = nullptr;
     QComboBox* cmbbxProdutos = nullptr;
@@ -165,8 +126,5 @@ private:
     QPushButton* btnNovoNegocio_01 = nullptr;
     QPushButton* btnNovoNegocio_02 = nullptr;
     QPushButton* btnNovoNegocio_03 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* ppmnNovoNegocio = nullptr;
     QAction* Vercadastrocompleto1 = nullptr;
-    TPaineisPesquisa* fPaineis = nullptr;
 };

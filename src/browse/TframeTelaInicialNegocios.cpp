@@ -5,61 +5,42 @@
 #include "browse/TGradeNavegador.h"
 #include "browse/TIdentificadorDono.h"
 #include "browse/TListagemNegocios.h"
-#include "browse/TPaineisPesquisa.h"
 #include "browse/TPesquisaNegocios.h"
 #include "model/TNegocio.h"
-#include "model/TPessoa.h"
 #include "model/TUsuario.h"
-#include "util/TDialogos.h"
 #include "util/TEditDinheiro.h"
 #include "util/TRelogio.h"
-#include "util/TUtils.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSignalBlocker>
 
 namespace {
-
-// Inserir/Alterar Negócios.
-constexpr int kPosicaoNegocios = 15;
 
 const char* const kSemPermissaoNovo = "Você não tem premissão para inserir novos negócios!";
 const char* const kSemPermissaoAlterar = "Você não tem premissão para inserir/alterar negócios!";
 const char* const kSemPermissaoDeletar = "Você não tem premissão para deletar negócios!";
 const char* const kSemPermissaoResumo = "Você não tem premissão para ver o negócio completo!";
 
-QString arquivoDoQuadro()
-{
-    return TUtils::AppDataFile("frameTelaInicialNegocios");
-}
-
 } // namespace
 
 TframeTelaInicialNegocios::TframeTelaInicialNegocios(TUsuario* usuario, QWidget* parent)
-    : QWidget(parent), fUsuario(usuario)
+    : TNavegador(usuario, "frameTelaInicialNegocios", parent)
 {
     montarTela();
     FormCreate();
 }
 
-TframeTelaInicialNegocios::~TframeTelaInicialNegocios()
-{
-    fPaineis->lembrar(arquivoDoQuadro());
-    if (DataModuleGeral)
-        DataModuleGeral->qryConsulta.fechar();
-}
+TframeTelaInicialNegocios::~TframeTelaInicialNegocios() = default;
 
 void TframeTelaInicialNegocios::FormCreate()
 {
     fazConsultaNome();
-    fPaineis->mostrarLembrado(arquivoDoQuadro());
+    mostrarPainelLembrado();
     ajustarPeriodos();
 }
 
@@ -80,30 +61,6 @@ void TframeTelaInicialNegocios::ajustarPeriodos()
     }
 }
 
-void TframeTelaInicialNegocios::ppmnuOutrosClick(int tag)
-{
-    setEnabled(false);
-    fPaineis->mostrar(tag);
-    setEnabled(true);
-}
-
-int TframeTelaInicialNegocios::painelVisivel() const
-{
-    return fPaineis->visivel();
-}
-
-void TframeTelaInicialNegocios::fazConsultaNome()
-{
-    fConsulta.clear();
-    pesquisar(Todos);
-}
-
-void TframeTelaInicialNegocios::fazConsultaNome(const QString& sNome)
-{
-    fConsulta = sNome;
-    pesquisar(Texto);
-}
-
 void TframeTelaInicialNegocios::fazConsultaDataFinalizarAte() { pesquisar(DataFinalizarAte); }
 void TframeTelaInicialNegocios::fazConsultaDataIniciarAPartirDe() { pesquisar(DataIniciarAPartirDe); }
 void TframeTelaInicialNegocios::fazConsultaDataIniciarFinalizar() { pesquisar(DataIniciarFinalizar); }
@@ -122,20 +79,11 @@ void TframeTelaInicialNegocios::fazConsultaEntreValores(const TDinheiro& sValor1
     pesquisar(EntreValores);
 }
 
-void TframeTelaInicialNegocios::pesquisar(Pesquisa pesquisa)
-{
-    fTipoPesquisa = pesquisa;
-    prepararPesquisa(pesquisa);
-    DataModuleGeral->qryConsulta.abrir();
-    fResultadoPendente = true;
-    AjustaTamanho();
-}
-
-void TframeTelaInicialNegocios::prepararPesquisa(Pesquisa pesquisa)
+void TframeTelaInicialNegocios::prepararPesquisa(int pesquisa)
 {
     TConsulta& q = DataModuleGeral->qryConsulta;
     const QString idUsuario = fUsuario->Identificador();
-    switch (pesquisa) {
+    switch (Pesquisa(pesquisa)) {
     case Todos:
         TPesquisaNegocios::prepararTodos(q, idUsuario);
         break;
@@ -164,19 +112,11 @@ void TframeTelaInicialNegocios::prepararPesquisa(Pesquisa pesquisa)
     }
 }
 
-// A consulta só anda para a frente e é dividida com os outros navegadores:
-// sem um resultado novo à espera, a pesquisa atual roda de novo.
 void TframeTelaInicialNegocios::AjustaTamanho()
 {
-    TConsulta& q = DataModuleGeral->qryConsulta;
-    if (!fResultadoPendente || !q.aberta()) {
-        prepararPesquisa(Pesquisa(fTipoPesquisa));
-        q.abrir();
-    }
-    fResultadoPendente = false;
     TListagemNegocios listagem(*StringGrid1);
     // Sem resultado o total anterior fica na barra.
-    if (listagem.preencher(q) > 0)
+    if (listagem.preencher(resultadoDaPesquisa()) > 0)
         pnlValores->setText("Valor total dos negócios visualizados " + listagem.total().textoExibicao());
     Resize();
 }
@@ -193,7 +133,7 @@ void TframeTelaInicialNegocios::refazPesquisa()
             fazConsultaEntreValores(valorDe(edtValor_In), valorDe(edtValor_Out));
             break;
         default:
-            pesquisar(Pesquisa(fTipoPesquisa));
+            pesquisar(fTipoPesquisa);
         }
         TGradeNavegador::selecionarIdentificador(*StringGrid1, lembrado);
     } catch (const std::exception&) {
@@ -210,17 +150,8 @@ void TframeTelaInicialNegocios::Resize()
         StringGrid1->setColumnWidth(coluna, largura * fracoes[coluna] / 100);
 }
 
-void TframeTelaInicialNegocios::resizeEvent(QResizeEvent* evento)
-{
-    QWidget::resizeEvent(evento);
-    Resize();
-}
-
 bool TframeTelaInicialNegocios::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // A barra de rolagem que aparece ou some muda a área útil da grade.
-    if (StringGrid1 && objeto == StringGrid1->viewport() && evento->type() == QEvent::Resize)
-        Resize();
     // Enter no "De" procura só aquele valor.
     if (objeto == edtValor_In && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
@@ -229,7 +160,7 @@ bool TframeTelaInicialNegocios::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
     }
-    return QWidget::eventFilter(objeto, evento);
+    return TNavegador::eventFilter(objeto, evento);
 }
 
 QString TframeTelaInicialNegocios::idNegocioDaLinha(int linha) const
@@ -241,20 +172,6 @@ QString TframeTelaInicialNegocios::idPessoaDaLinha(int linha) const
 {
     const auto* identificador = StringGrid1->objetoLinha<TIdentificadorDono>(linha);
     return identificador ? identificador->IdentificadorDono() : QString();
-}
-
-bool TframeTelaInicialNegocios::podeNegociar() const
-{
-    return fUsuario->SQL_EPermitido(kPosicaoNegocios);
-}
-
-// Mostra a recusa quando falta a permissão; true quando recusou.
-bool TframeTelaInicialNegocios::recusar(const char* mensagem)
-{
-    if (podeNegociar())
-        return false;
-    TDialogos::mensagem(mensagem, this);
-    return true;
 }
 
 void TframeTelaInicialNegocios::abrirEditor(const QString& idNegocio, const QString& idPessoa)
@@ -317,15 +234,8 @@ void TframeTelaInicialNegocios::StringGrid1DblClick(int linha)
 
 void TframeTelaInicialNegocios::StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal)
 {
-    ARow = linha;
-    StringGrid1->selecionarLinha(linha);
-    if (idNegocioDaLinha(linha).isEmpty())
-        return;
-    TPessoa pessoa(idPessoaDaLinha(linha));
-    pessoa.SQL_PegaDados();
-    ppmnNovoNegocio->setEnabled(podeNegociar());
-    ppmnNovoNegocio->setText("Novo negócio para \"" + pessoa.Nome() + "\"");
-    PopupMenu1->popup(posicaoGlobal);
+    const bool temNegocio = !idNegocioDaLinha(linha).isEmpty();
+    abrirMenuDaGrade(linha, temNegocio ? idPessoaDaLinha(linha) : QString(), posicaoGlobal);
 }
 
 void TframeTelaInicialNegocios::ppmnNovoNegocioClick()
@@ -356,10 +266,7 @@ void TframeTelaInicialNegocios::StringGrid1KeyDown(int tecla)
         return;
     TNegocio negocio(idNegocio);
     negocio.SQL_PegaDados();
-    const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir o negócio \"" + negocio.Titulo() + "\" agora?",
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
-                                              QMessageBox::Warning);
-    if (resposta != QMessageBox::Yes)
+    if (!confirmarExclusao("o negócio", negocio.Titulo()))
         return;
     negocio.SQL_Delete();
     StringGrid1->removerLinha(linha);

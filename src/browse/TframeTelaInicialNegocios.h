@@ -1,10 +1,10 @@
 #pragma once
+#include "browse/TNavegador.h"
 #include "browse/TPeriodoNegocios.h"
 #include "util/TDinheiro.h"
 
 #include <QDate>
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <utility>
@@ -13,15 +13,9 @@ class QAction;
 class QComboBox;
 class QDateEdit;
 class TEditDinheiro;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QMenu;
 class QPushButton;
 class QToolButton;
-class TGradeHtml;
-class TPaineisPesquisa;
-class TUsuario;
 
 // Aba "Negócios" da janela principal: três painéis de pesquisa (texto; datas;
 // etapa, resultado e faixa de valores) sobre a grade dos negócios, uma linha por
@@ -29,7 +23,8 @@ class TUsuario;
 //
 // A janela principal cria o quadro com o usuário da sessão e liga os ganchos do
 // editor e do resumo do negócio. O quadro já nasce com a listagem completa feita.
-class TframeTelaInicialNegocios : public QWidget {
+// Painéis (ppmnuOutrosClick): 0 texto, 1 datas, 2 etapa, resultado e valores.
+class TframeTelaInicialNegocios : public TNavegador {
     Q_OBJECT
 public:
     // Formas de pesquisa (tipoPesquisa).
@@ -51,8 +46,6 @@ public:
     explicit TframeTelaInicialNegocios(TUsuario* usuario, QWidget* parent = nullptr);
     ~TframeTelaInicialNegocios() override;
 
-    void fazConsultaNome();
-    void fazConsultaNome(const QString& sNome);
     void fazConsultaDataFinalizarAte();
     void fazConsultaDataIniciarAPartirDe();
     void fazConsultaDataIniciarFinalizar();
@@ -62,31 +55,16 @@ public:
     // Repete a pesquisa atual e volta a selecionar o mesmo negócio; não lança.
     void refazPesquisa();
     // Refaz a grade e o total com o resultado da pesquisa atual.
-    void AjustaTamanho();
+    void AjustaTamanho() override;
     // Larguras das colunas: 30 %, 20 % e 10 % para cada uma das outras cinco.
-    void Resize();
-
-    // Troca o painel de pesquisa: 0 texto, 1 datas, 2 etapa, resultado e valores.
-    void ppmnuOutrosClick(int tag);
-    int painelVisivel() const;
-
-    int tipoPesquisa() const { return fTipoPesquisa; }
-    QString consulta() const { return fConsulta; }
+    void Resize() override;
 
     // Duplo clique, "+" e "Novo Negócio", já com a permissão conferida.
     void setEditorNegocio(Editor editor) { fEditorNegocio = std::move(editor); }
     // "Ver negócio completo".
     void setResumoNegocio(Visualizador resumo) { fResumoNegocio = std::move(resumo); }
 
-    // A grade fica à vista da janela principal, que a exporta para planilha.
-    TGradeHtml* StringGrid1 = nullptr;
-
-signals:
-    // O painel de pesquisa visível mudou (os itens "Pesquisa" do menu o espelham).
-    void painelPesquisaMudou(int tag);
-
 protected:
-    void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -97,18 +75,14 @@ private:
     QToolButton* montarBotaoPeriodo(QWidget* pai, const char* nome, const char* texto, const char* dica,
                                     const char* nomeMenu, TPeriodoNegocios::Botao botao,
                                     const std::array<std::pair<const char*, TPeriodoNegocios::Botao>, 2>& itens);
-    void montarMenus();
     void ligarEventos();
     void FormCreate();
     void ajustarPeriodos();
 
-    void pesquisar(Pesquisa pesquisa);
-    void prepararPesquisa(Pesquisa pesquisa);
+    void prepararPesquisa(int pesquisa) override;
     // Negócio e contato da linha; vazios quando a linha não tem negócio.
     QString idNegocioDaLinha(int linha) const;
     QString idPessoaDaLinha(int linha) const;
-    bool podeNegociar() const;
-    bool recusar(const char* mensagem);
     void abrirEditor(const QString& idNegocio, const QString& idPessoa);
     // Texto que não é valor conta como zero.
     static TDinheiro valorDe(const TEditDinheiro* campo);
@@ -118,32 +92,20 @@ private:
     void edtValorChange();
     void edtValor_InEnter();
     void btnAddNegocioClick();
-    void StringGrid1DblClick(int linha);
-    void StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal);
-    void StringGrid1KeyDown(int tecla);
-    void ppmnNovoNegocioClick();
+    void StringGrid1DblClick(int linha) override;
+    void StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal) override;
+    void StringGrid1KeyDown(int tecla) override;
+    void ppmnNovoNegocioClick() override;
     void Vernegciocompleto1Click();
 
-    TUsuario* fUsuario;
-    int fTipoPesquisa = Todos;
-    QString fConsulta;
     // Limites da última pesquisa por datas dos botões e por faixa de valores.
     TPeriodoNegocios fPeriodo;
     TDinheiro fValor1;
     TDinheiro fValor2;
-    // O resultado aberto em qryConsulta ainda não foi lido para a grade.
-    bool fResultadoPendente = false;
-    int ARow = -1;
 
     Editor fEditorNegocio;
     Visualizador fResumoNegocio;
 
-    TPaineisPesquisa* fPaineis = nullptr;
-    QFrame* pnlMostrando = nullptr;
-    QFrame* pnl00 = nullptr;
-    QFrame* pnl01 = nullptr;
-    QFrame* pnl02 = nullptr;
-    QLineEdit* Edit1 = nullptr;
     QPushButton* btnAddPessoa = nullptr;
     QDateEdit* edtData_01 = nullptr;
     QDateEdit* edtData_02 = nullptr;
@@ -159,7 +121,5 @@ private:
     TEditDinheiro* edtValor_Out = nullptr;
     QPushButton* Button2 = nullptr;
     QLabel* pnlValores = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* ppmnNovoNegocio = nullptr;
     QAction* Vernegciocompleto1 = nullptr;
 };

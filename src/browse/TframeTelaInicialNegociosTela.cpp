@@ -4,7 +4,6 @@
 #include "browse/TControlesNavegador.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TListagemNegocios.h"
-#include "browse/TPaineisPesquisa.h"
 #include "model/TNegocioConstantes.h"
 #include "util/TEditDinheiro.h"
 
@@ -19,7 +18,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,14 +29,7 @@ const char* const kDicaValores =
 
 QPushButton* criarBotaoNovo(const char* nome, QWidget* pai)
 {
-    auto* botao = C::criar<QPushButton>(nome, pai);
-    botao->setText("+");
-    botao->setToolTip("Novo negócio para o contato da linha");
-    botao->setFixedWidth(32);
-    QFont fonte = botao->font();
-    fonte.setBold(true);
-    botao->setFont(fonte);
-    return botao;
+    return C::criarBotaoNovo(nome, "Novo negócio para o contato da linha", pai);
 }
 
 // Lista fixa com "Todos" no fim, já escolhido.
@@ -65,25 +56,13 @@ TEditDinheiro* criarValor(const char* nome, QWidget* pai)
 
 void TframeTelaInicialNegocios::montarTela()
 {
-    setObjectName("frameTelaInicialNegocios");
-
-    pnlMostrando = C::criar<QFrame>("pnlMostrando", this);
-    pnlMostrando->setFrameShape(QFrame::StyledPanel);
-    pnlMostrando->setToolTip("Clique com o botão direito para trocar a forma de pesquisa");
-    auto* barra = new QVBoxLayout(pnlMostrando);
-    barra->setContentsMargins(8, 6, 8, 6);
+    criarBarra();
     pnl00 = montarPainelTexto();
     pnl01 = montarPainelDatas();
     pnl02 = montarPainelEtapas();
-    for (QFrame* painel : {pnl00, pnl01, pnl02})
-        barra->addWidget(painel);
-
-    StringGrid1 = C::criar<TGradeHtml>("StringGrid1", this);
-    StringGrid1->setColunas(TListagemNegocios::cabecalhos());
+    criarGrade(TListagemNegocios::cabecalhos());
     for (int coluna = 2; coluna < StringGrid1->columnCount(); ++coluna)
         StringGrid1->setAlinhamentoColuna(coluna, Qt::AlignHCenter);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    StringGrid1->viewport()->installEventFilter(this);
 
     pnlValores = C::criar<QLabel>("pnlValores", this);
     pnlValores->setFrameShape(QFrame::StyledPanel);
@@ -92,27 +71,22 @@ void TframeTelaInicialNegocios::montarTela()
     QFont fonte = pnlValores->font();
     fonte.setBold(true);
     pnlValores->setFont(fonte);
+    dispor(pnlValores);
 
-    auto* tela = new QVBoxLayout(this);
-    tela->setContentsMargins(4, 4, 4, 4);
-    tela->setSpacing(4);
-    tela->addWidget(pnlMostrando);
-    tela->addWidget(StringGrid1, 1);
-    tela->addWidget(pnlValores);
-
-    montarMenus();
+    montarMenus({{{"ppmnuNome", "Título, Valor, Nome, e-mail, telefones, documentos, etc."},
+                  {"ppmnuDatas", "Datas do negócio"},
+                  {"ppmnuOutros", "Etapa + resultado, valor do negócio"}}});
+    PopupMenu1->addSeparator();
+    Vernegciocompleto1 = PopupMenu1->addAction("Ver negócio completo");
+    Vernegciocompleto1->setObjectName("Vernegciocompleto1");
     ligarEventos();
 }
 
 QFrame* TframeTelaInicialNegocios::montarPainelTexto()
 {
     QFrame* painel = C::criarPainel("pnl00", pnlMostrando);
-    Edit1 = C::criar<QLineEdit>("Edit1", painel);
-    Edit1->setPlaceholderText("Pesquise por: título, valor, nome, e-mail, telefone, documentos, etc.");
-    Edit1->setToolTip(Edit1->placeholderText());
-    Edit1->setClearButtonEnabled(true);
     // Os comandos comparam o texto com colunas de até 500 caracteres.
-    Edit1->setMaxLength(500);
+    criarCaixaDeTexto("Pesquise por: título, valor, nome, e-mail, telefone, documentos, etc.", 500, painel);
     btnAddPessoa = criarBotaoNovo("btnAddPessoa", painel);
 
     QHBoxLayout* linha = C::linhaDoPainel(painel);
@@ -200,23 +174,6 @@ QFrame* TframeTelaInicialNegocios::montarPainelEtapas()
     return painel;
 }
 
-void TframeTelaInicialNegocios::montarMenus()
-{
-    PopupMenu1 = C::criar<QMenu>("PopupMenu1", this);
-    ppmnNovoNegocio = PopupMenu1->addAction("Novo Negócio");
-    ppmnNovoNegocio->setObjectName("ppmnNovoNegocio");
-    PopupMenu1->addSeparator();
-    Vernegciocompleto1 = PopupMenu1->addAction("Ver negócio completo");
-    Vernegciocompleto1->setObjectName("Vernegciocompleto1");
-
-    fPaineis = new TPaineisPesquisa(this, pnlMostrando, {pnl00, pnl01, pnl02},
-                                    {{{"ppmnuNome", "Título, Valor, Nome, e-mail, telefones, documentos, etc."},
-                                      {"ppmnuDatas", "Datas do negócio"},
-                                      {"ppmnuOutros", "Etapa + resultado, valor do negócio"}}});
-    connect(fPaineis, &TPaineisPesquisa::escolhido, this, &TframeTelaInicialNegocios::ppmnuOutrosClick);
-    connect(fPaineis, &TPaineisPesquisa::mudou, this, &TframeTelaInicialNegocios::painelPesquisaMudou);
-}
-
 void TframeTelaInicialNegocios::ligarEventos()
 {
     connect(Edit1, &QLineEdit::returnPressed, this, &TframeTelaInicialNegocios::Edit1KeyPress);
@@ -235,9 +192,5 @@ void TframeTelaInicialNegocios::ligarEventos()
     for (QPushButton* botao : {btnAddPessoa, Button1, Button2})
         connect(botao, &QPushButton::clicked, this, &TframeTelaInicialNegocios::btnAddNegocioClick);
 
-    connect(StringGrid1, &TGradeHtml::linhaDuploClique, this, &TframeTelaInicialNegocios::StringGrid1DblClick);
-    connect(StringGrid1, &TGradeHtml::cliqueDireitoLinha, this, &TframeTelaInicialNegocios::StringGrid1MouseDown);
-    connect(StringGrid1, &TGradeHtml::teclaPressionada, this, &TframeTelaInicialNegocios::StringGrid1KeyDown);
-    connect(ppmnNovoNegocio, &QAction::triggered, this, &TframeTelaInicialNegocios::ppmnNovoNegocioClick);
     connect(Vernegciocompleto1, &QAction::triggered, this, &TframeTelaInicialNegocios::Vernegciocompleto1Click);
 }

@@ -3,7 +3,6 @@
 
 #include "browse/TControlesNavegador.h"
 #include "browse/TGradeHtml.h"
-#include "browse/TPaineisPesquisa.h"
 #include "browse/TImagemAniversario.h"
 
 #include <QAction>
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -32,14 +30,7 @@ QComboBox* criarFiltro(const char* nome, const QString& marcador, const QString&
 
 QPushButton* criarBotaoNovo(const char* nome, QWidget* pai)
 {
-    auto* botao = C::criar<QPushButton>(nome, pai);
-    botao->setText("+");
-    botao->setToolTip("Novo contato");
-    botao->setFixedWidth(32);
-    QFont fonte = botao->font();
-    fonte.setBold(true);
-    botao->setFont(fonte);
-    return botao;
+    return C::criarBotaoNovo(nome, "Novo contato", pai);
 }
 
 QPushButton* criarBotaoNegocio(const char* nome, QWidget* pai)
@@ -53,44 +44,27 @@ QPushButton* criarBotaoNegocio(const char* nome, QWidget* pai)
 
 void TframeTelaInicial::montarTela()
 {
-    setObjectName("frameTelaInicial");
-
-    pnlMostrando = C::criar<QFrame>("pnlMostrando", this);
-    pnlMostrando->setFrameShape(QFrame::StyledPanel);
-    pnlMostrando->setToolTip("Clique com o botão direito para trocar a forma de pesquisa");
-    auto* barra = new QVBoxLayout(pnlMostrando);
-    barra->setContentsMargins(8, 6, 8, 6);
+    criarBarra();
     pnl00 = montarPainelTexto();
     pnl01 = montarPainelFiltros();
     pnl02 = montarPainelAniversarios();
-    for (QFrame* painel : {pnl00, pnl01, pnl02})
-        barra->addWidget(painel);
-
-    StringGrid1 = C::criar<TGradeHtml>("StringGrid1", this);
-    StringGrid1->setColunas({"Nome", "Data"});
+    criarGrade({"Nome", "Data"});
     StringGrid1->setAlinhamentoColuna(1, Qt::AlignHCenter);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    StringGrid1->viewport()->installEventFilter(this);
+    dispor();
 
-    auto* tela = new QVBoxLayout(this);
-    tela->setContentsMargins(4, 4, 4, 4);
-    tela->setSpacing(4);
-    tela->addWidget(pnlMostrando);
-    tela->addWidget(StringGrid1, 1);
-
-    montarMenus();
+    montarMenus({{{"ppmnuNome", "Nome, e-mail, telefones, documentos, etc."},
+                  {"ppmnuDatas", "Datas, Interesse produtos/seviços, status, grupos."},
+                  {"ppmnuOutros", "Aniversariantes"}}});
+    Vercadastrocompleto1 = PopupMenu1->addAction("Ver Cadastro Completo");
+    Vercadastrocompleto1->setObjectName("Vercadastrocompleto1");
     ligarEventos();
 }
 
 QFrame* TframeTelaInicial::montarPainelTexto()
 {
     QFrame* painel = C::criarPainel("pnl00", pnlMostrando);
-    Edit1 = C::criar<QLineEdit>("Edit1", painel);
-    Edit1->setPlaceholderText("Pesquise por: nome, e-mail, telefone, documentos, histórico, etc.");
-    Edit1->setToolTip(Edit1->placeholderText());
-    Edit1->setClearButtonEnabled(true);
     // Os comandos comparam o texto com colunas de até 255 caracteres.
-    Edit1->setMaxLength(255);
+    criarCaixaDeTexto("Pesquise por: nome, e-mail, telefone, documentos, histórico, etc.", 255, painel);
     btnNiver1 = C::criar<TImagemAniversario>("btnNiver1", painel);
     btnAddPessoa = criarBotaoNovo("btnAddPessoa", painel);
     btnNovoNegocio_01 = criarBotaoNegocio("btnNovoNegocio_01", painel);
@@ -145,22 +119,6 @@ QFrame* TframeTelaInicial::montarPainelAniversarios()
     return painel;
 }
 
-void TframeTelaInicial::montarMenus()
-{
-    PopupMenu1 = C::criar<QMenu>("PopupMenu1", this);
-    ppmnNovoNegocio = PopupMenu1->addAction("Novo Negócio");
-    ppmnNovoNegocio->setObjectName("ppmnNovoNegocio");
-    Vercadastrocompleto1 = PopupMenu1->addAction("Ver Cadastro Completo");
-    Vercadastrocompleto1->setObjectName("Vercadastrocompleto1");
-
-    fPaineis = new TPaineisPesquisa(this, pnlMostrando, {pnl00, pnl01, pnl02},
-                                    {{{"ppmnuNome", "Nome, e-mail, telefones, documentos, etc."},
-                                      {"ppmnuDatas", "Datas, Interesse produtos/seviços, status, grupos."},
-                                      {"ppmnuOutros", "Aniversariantes"}}});
-    connect(fPaineis, &TPaineisPesquisa::escolhido, this, &TframeTelaInicial::ppmnuOutrosClick);
-    connect(fPaineis, &TPaineisPesquisa::mudou, this, &TframeTelaInicial::painelPesquisaMudou);
-}
-
 void TframeTelaInicial::ligarEventos()
 {
     connect(Edit1, &QLineEdit::returnPressed, this, &TframeTelaInicial::Edit1KeyPress);
@@ -185,9 +143,5 @@ void TframeTelaInicial::ligarEventos()
     for (QPushButton* botao : {btnNovoNegocio_01, btnNovoNegocio_02, btnNovoNegocio_03})
         connect(botao, &QPushButton::clicked, this, &TframeTelaInicial::btnNovoNegocioClick);
 
-    connect(StringGrid1, &TGradeHtml::linhaDuploClique, this, &TframeTelaInicial::StringGrid1DblClick);
-    connect(StringGrid1, &TGradeHtml::cliqueDireitoLinha, this, &TframeTelaInicial::StringGrid1MouseDown);
-    connect(StringGrid1, &TGradeHtml::teclaPressionada, this, &TframeTelaInicial::StringGrid1KeyDown);
-    connect(ppmnNovoNegocio, &QAction::triggered, this, &TframeTelaInicial::ppmnNovoNegocioClick);
     connect(Vercadastrocompleto1, &QAction::triggered, this, &TframeTelaInicial::Vercadastrocompleto1Click);
 }
