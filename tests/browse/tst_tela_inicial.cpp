@@ -1,13 +1,9 @@
 // Listagem do navegador de contatos: agrupamento das linhas da junção, linhas de
 // telefones e endereços web por forma de exibição, visibilidade e as pesquisas.
 #include "CenarioContatos.h"
-#include "browse/TGradeHtml.h"
-#include "browse/TIdentificador.h"
+#include "NavegadorNaTela.h"
 #include "browse/TListagemContatos.h"
 #include "browse/TframeTelaInicial.h"
-#include "util/TDialogos.h"
-#include "util/TRelogio.h"
-#include "util/TUtils.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,16 +46,6 @@ QStringList descrever(const TGradeHtml& grade)
     return linhas;
 }
 
-// Nomes dos contatos listados (sem o grupo).
-QStringList nomesListados(const TGradeHtml& grade)
-{
-    QStringList nomes;
-    for (int linha = 0; linha < grade.rowCount(); ++linha)
-        if (grade.objetoLinha<TIdentificador>(linha))
-            nomes << grade.textoPlano(linha, 0).section(" (", 0, 0);
-    return nomes;
-}
-
 void definirDatas(QDateEdit* de, QDateEdit* ate, const QDate& inicio, const QDate& fim)
 {
     const QSignalBlocker b1(de);
@@ -77,11 +63,7 @@ void definirDatas(QDateEdit* de, QDateEdit* ate, const QDate& inicio, const QDat
 class TstTelaInicial : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TDialogos::roteirizar(true);
-        TRelogio::fixar(QDateTime(kHoje, QTime(10, 0)));
-    }
+    void initTestCase() { prepararNavegadores(kHoje); }
     void init()
     {
         gravarForma("0");

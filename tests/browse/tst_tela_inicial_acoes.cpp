@@ -1,34 +1,19 @@
 // Ações do navegador de contatos: Delete, "+", "Novo Negócio", menu da grade,
 // duplo clique, repetição da pesquisa, troca de painel e as imagens de aniversário.
 #include "CenarioContatos.h"
-#include "browse/TGradeHtml.h"
-#include "browse/TIdentificador.h"
+#include "NavegadorNaTela.h"
 #include "browse/TframeTelaInicial.h"
-#include "util/TDialogos.h"
-#include "util/TRelogio.h"
-#include "util/TUtils.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QtTest>
 
 namespace {
 
 const QDate kHoje(2025, 3, 15);
 const char* const kSemPermissaoNegocio = "Você não tem premissão para inserir novos negócios!";
-
-QStringList nomesListados(const TGradeHtml& grade)
-{
-    QStringList nomes;
-    for (int linha = 0; linha < grade.rowCount(); ++linha)
-        if (grade.objetoLinha<TIdentificador>(linha))
-            nomes << grade.textoPlano(linha, 0).section(" (", 0, 0);
-    return nomes;
-}
+using QuadroNaTela = NavegadorNaTela<TframeTelaInicial, 900>;
 
 int linhaDoContato(const TGradeHtml& grade, const QString& id)
 {
@@ -37,29 +22,6 @@ int linhaDoContato(const TGradeHtml& grade, const QString& id)
             return linha;
     return -1;
 }
-
-QString idAtual(const TGradeHtml& grade)
-{
-    const auto* objeto = grade.objetoLinha<TIdentificador>(grade.linhaAtual());
-    return objeto ? objeto->Identificador() : QString();
-}
-
-QPoint centroDaLinha(const TGradeHtml& grade, int linha)
-{
-    return grade.visualRect(grade.model()->index(linha, 0)).center();
-}
-
-// Quadro visível, para que a grade tenha geometria e receba mouse e teclado.
-struct QuadroNaTela {
-    TframeTelaInicial frame;
-    explicit QuadroNaTela(TUsuario* usuario) : frame(usuario)
-    {
-        frame.resize(900, 600);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    }
-    TGradeHtml& grade() { return *frame.StringGrid1; }
-};
 
 // Ana Souza com telefone e e-mail (linhas 0, 1 e 2 na forma completa) e Bruno Lima.
 struct Agenda {
@@ -81,11 +43,7 @@ struct Agenda {
 class TstTelaInicialAcoes : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TDialogos::roteirizar(true);
-        TRelogio::fixar(QDateTime(kHoje, QTime(10, 0)));
-    }
+    void initTestCase() { prepararNavegadores(kHoje); }
     void init()
     {
         TUtils::SetIniValue(TUtils::AppDataFile("frmOrlimbaPrincipal"), "exibicao_contatos", "forma", "0");
@@ -417,38 +375,12 @@ void TstTelaInicialAcoes::contagemDeAniversariantesSeRefaz()
 
 void TstTelaInicialAcoes::painelLembrado_data()
 {
-    QTest::addColumn<QString>("gravado");  // "-": sem valor no arquivo
-    QTest::addColumn<int>("painel");
-    QTest::newRow("pnl00") << "pnl00" << 0;
-    QTest::newRow("pnl01") << "pnl01" << 1;
-    QTest::newRow("pnl02") << "pnl02" << 2;
-    QTest::newRow("valor desconhecido") << "PNL00" << 2;
-    QTest::newRow("sem valor") << "-" << 2;
+    dadosPainelLembrado("PNL00");
 }
 
 void TstTelaInicialAcoes::painelLembrado()
 {
-    QFETCH(QString, gravado);
-    QFETCH(int, painel);
-    TBaseTeste base;
-    const QString arquivo = TUtils::AppDataFile("frameTelaInicial");
-    QFile::remove(arquivo);
-    if (gravado != "-")
-        TUtils::SetIniValue(arquivo, "pnlMostrando", "pnlMostrando", gravado);
-    auto usuario = CenarioContatos::usuario();
-    {
-        TframeTelaInicial frame(usuario.get());
-        QCOMPARE(frame.painelVisivel(), painel);
-        const char* paineis[] = {"pnl00", "pnl01", "pnl02"};
-        const char* itens[] = {"ppmnuNome", "ppmnuDatas", "ppmnuOutros"};
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(!frame.findChild<QWidget*>(paineis[i])->isHidden(), i == painel);
-            QCOMPARE(frame.findChild<QAction*>(itens[i])->isChecked(), i == painel);
-        }
-        frame.ppmnuOutrosClick((painel + 1) % 3);
-    }
-    const char* esperado[] = {"pnl00", "pnl01", "pnl02"};
-    QCOMPARE(TUtils::GetIniValue(arquivo, "pnlMostrando", "pnlMostrando"), esperado[(painel + 1) % 3]);
+    conferirPainelLembrado<TframeTelaInicial>("frameTelaInicial");
 }
 
 void TstTelaInicialAcoes::trocaDePainel()
@@ -456,24 +388,7 @@ void TstTelaInicialAcoes::trocaDePainel()
     TBaseTeste base;
     auto usuario = CenarioContatos::usuario();
     TframeTelaInicial frame(usuario.get());
-    QSignalSpy espiao(&frame, &TframeTelaInicial::painelPesquisaMudou);
-    frame.fazConsultaNome("x");
-
-    frame.findChild<QAction*>("ppmnuDatas")->trigger();
-    frame.ppmnuOutrosClick(0);
-    frame.findChild<QAction*>("ppmnuOutros")->trigger();
-
-    QCOMPARE(espiao.count(), 3);
-    QCOMPARE(espiao.at(0).at(0).toInt(), 1);
-    QCOMPARE(espiao.at(1).at(0).toInt(), 0);
-    QCOMPARE(espiao.at(2).at(0).toInt(), 2);
-    QCOMPARE(frame.painelVisivel(), 2);
-    QVERIFY(frame.findChild<QAction*>("ppmnuOutros")->isChecked());
-    QVERIFY(!frame.findChild<QAction*>("ppmnuNome")->isChecked());
-    QVERIFY(frame.isEnabled());
-    // Trocar de painel não pesquisa.
-    QCOMPARE(frame.tipoPesquisa(), int(TframeTelaInicial::Texto));
-    QCOMPARE(frame.consulta(), "x");
+    conferirTrocaDePainel(frame);
 }
 
 void TstTelaInicialAcoes::largurasDasColunas()

@@ -1,14 +1,11 @@
 // Listagem do navegador de negócios: visibilidade, colunas, marcadores, total dos
 // valores, a linha sem dados e cada forma de pesquisa disparada pelos seus controles.
 #include "CenarioNegocios.h"
-#include "browse/TGradeHtml.h"
+#include "NavegadorNaTela.h"
 #include "browse/TGradeNavegador.h"
-#include "browse/TIdentificadorDono.h"
 #include "browse/TListagemNegocios.h"
 #include "browse/TPeriodoNegocios.h"
 #include "browse/TframeTelaInicialNegocios.h"
-#include "util/TDialogos.h"
-#include "util/TRelogio.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,15 +21,6 @@ namespace {
 
 const QDate kHoje(2025, 3, 15);
 using Forma = TGradeHtml::Forma;
-
-QStringList titulosListados(const TGradeHtml& grade)
-{
-    QStringList titulos;
-    for (int linha = 0; linha < grade.rowCount(); ++linha)
-        if (grade.objetoLinha<TIdentificadorDono>(linha))
-            titulos << grade.textoPlano(linha, 1);
-    return titulos;
-}
 
 QString total(const TframeTelaInicialNegocios& frame)
 {
@@ -52,11 +40,7 @@ QAction* itemDoMenu(const QWidget& frame, const char* menu, const QString& texto
 class TstTelaInicialNegocios : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TDialogos::roteirizar(true);
-        TRelogio::fixar(QDateTime(kHoje, QTime(10, 0)));
-    }
+    void initTestCase() { prepararNavegadores(kHoje); }
 
     void listagemCompleta();
     void semDadosMantemTotal();

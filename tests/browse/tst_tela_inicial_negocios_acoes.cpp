@@ -1,21 +1,13 @@
 // Ações do navegador de negócios: Delete, duplo clique, "+", menu da grade,
 // repetição da pesquisa, painéis lembrados e larguras das colunas.
 #include "CenarioNegocios.h"
-#include "browse/TGradeHtml.h"
-#include "browse/TIdentificadorDono.h"
+#include "NavegadorNaTela.h"
 #include "browse/TframeTelaInicialNegocios.h"
-#include "util/TDialogos.h"
-#include "util/TRelogio.h"
-#include "util/TUtils.h"
 
-#include <QAction>
-#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QToolButton>
-#include <QLineEdit>
-#include <QtTest>
 
 namespace {
 
@@ -24,38 +16,7 @@ const QString kTodas(17, '1');
 const QString kSem15 = QString(14, '1') + "011";
 const char* const kSemPermissaoNovo = "Você não tem premissão para inserir novos negócios!";
 const char* const kSemPermissaoAlterar = "Você não tem premissão para inserir/alterar negócios!";
-
-QStringList titulosListados(const TGradeHtml& grade)
-{
-    QStringList titulos;
-    for (int linha = 0; linha < grade.rowCount(); ++linha)
-        if (grade.objetoLinha<TIdentificadorDono>(linha))
-            titulos << grade.textoPlano(linha, 1);
-    return titulos;
-}
-
-QString idAtual(const TGradeHtml& grade)
-{
-    const auto* objeto = grade.objetoLinha<TIdentificadorDono>(grade.linhaAtual());
-    return objeto ? objeto->Identificador() : QString();
-}
-
-QPoint centroDaLinha(const TGradeHtml& grade, int linha)
-{
-    return grade.visualRect(grade.model()->index(linha, 0)).center();
-}
-
-// Quadro visível, para que a grade tenha geometria e receba mouse e teclado.
-struct QuadroNaTela {
-    TframeTelaInicialNegocios frame;
-    explicit QuadroNaTela(TUsuario* usuario) : frame(usuario)
-    {
-        frame.resize(1000, 600);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    }
-    TGradeHtml& grade() { return *frame.StringGrid1; }
-};
+using QuadroNaTela = NavegadorNaTela<TframeTelaInicialNegocios, 1000>;
 
 // Pedidos feitos aos ganchos do editor e do resumo: "negócio|contato".
 struct Ganchos {
@@ -78,11 +39,7 @@ struct Ganchos {
 class TstTelaInicialNegociosAcoes : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TDialogos::roteirizar(true);
-        TRelogio::fixar(QDateTime(kHoje, QTime(10, 0)));
-    }
+    void initTestCase() { prepararNavegadores(kHoje); }
     void init() { TDialogos::limparRegistros(); }
 
     void teclaDelete_data();
@@ -184,7 +141,7 @@ void TstTelaInicialNegociosAcoes::duploClique()
     const bool abriu = mensagens.isEmpty();
     QCOMPARE(ganchos.editor, abriu ? QStringList{carteira.locacao + '|' + carteira.carla} : QStringList{});
     QCOMPARE(tela.grade().textoPlano(3, 1), abriu && aceito ? "Locação renovada" : "Locação de sala");
-    QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+    QCOMPARE(idAtual<TIdentificadorDono>(tela.grade()), carteira.locacao);
 }
 
 void TstTelaInicialNegociosAcoes::botoesNovo_data()
@@ -226,7 +183,7 @@ void TstTelaInicialNegociosAcoes::botoesNovo()
     if (abriu) {
         // Repetida a pesquisa, o novo negócio entra antes e a seleção acompanha a locação.
         QCOMPARE(titulosListados(tela.grade()).at(2), "Segunda locação");
-        QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+        QCOMPARE(idAtual<TIdentificadorDono>(tela.grade()), carteira.locacao);
     }
 }
 
@@ -278,7 +235,7 @@ void TstTelaInicialNegociosAcoes::refazPesquisaMantemSelecao()
     auto usuario = CenarioContatos::usuario();
     QuadroNaTela tela(usuario.get());
     tela.grade().selecionarLinha(3);
-    QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+    QCOMPARE(idAtual<TIdentificadorDono>(tela.grade()), carteira.locacao);
 
     // Um negócio que começa antes empurra a linha da locação para baixo.
     CenarioNegocios(carteira.base).negocio(carteira.ana, {"Primeiro de todos", "1", {2020, 1, 1}});
@@ -286,7 +243,7 @@ void TstTelaInicialNegociosAcoes::refazPesquisaMantemSelecao()
 
     QCOMPARE(titulosListados(tela.grade()).first(), "Primeiro de todos");
     QCOMPARE(tela.grade().linhaAtual(), 4);
-    QCOMPARE(idAtual(tela.grade()), carteira.locacao);
+    QCOMPARE(idAtual<TIdentificadorDono>(tela.grade()), carteira.locacao);
     QCOMPARE(tela.frame.tipoPesquisa(), int(TframeTelaInicialNegocios::Todos));
 }
 
@@ -332,38 +289,12 @@ void TstTelaInicialNegociosAcoes::refazPesquisaDeDatasEValores()
 
 void TstTelaInicialNegociosAcoes::painelLembrado_data()
 {
-    QTest::addColumn<QString>("gravado");  // "-": sem valor no arquivo
-    QTest::addColumn<int>("painel");
-    QTest::newRow("pnl00") << "pnl00" << 0;
-    QTest::newRow("pnl01") << "pnl01" << 1;
-    QTest::newRow("pnl02") << "pnl02" << 2;
-    QTest::newRow("valor desconhecido") << "pnl1" << 2;
-    QTest::newRow("sem valor") << "-" << 2;
+    dadosPainelLembrado("pnl1");
 }
 
 void TstTelaInicialNegociosAcoes::painelLembrado()
 {
-    QFETCH(QString, gravado);
-    QFETCH(int, painel);
-    TBaseTeste base;
-    const QString arquivo = TUtils::AppDataFile("frameTelaInicialNegocios");
-    QFile::remove(arquivo);
-    if (gravado != "-")
-        TUtils::SetIniValue(arquivo, "pnlMostrando", "pnlMostrando", gravado);
-    auto usuario = CenarioContatos::usuario();
-    {
-        TframeTelaInicialNegocios frame(usuario.get());
-        QCOMPARE(frame.painelVisivel(), painel);
-        const char* paineis[] = {"pnl00", "pnl01", "pnl02"};
-        const char* itens[] = {"ppmnuNome", "ppmnuDatas", "ppmnuOutros"};
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(!frame.findChild<QWidget*>(paineis[i])->isHidden(), i == painel);
-            QCOMPARE(frame.findChild<QAction*>(itens[i])->isChecked(), i == painel);
-        }
-        frame.ppmnuOutrosClick((painel + 1) % 3);
-    }
-    const char* esperado[] = {"pnl00", "pnl01", "pnl02"};
-    QCOMPARE(TUtils::GetIniValue(arquivo, "pnlMostrando", "pnlMostrando"), esperado[(painel + 1) % 3]);
+    conferirPainelLembrado<TframeTelaInicialNegocios>("frameTelaInicialNegocios");
 }
 
 void TstTelaInicialNegociosAcoes::trocaDePainel()
@@ -371,25 +302,10 @@ void TstTelaInicialNegociosAcoes::trocaDePainel()
     TBaseTeste base;
     auto usuario = CenarioContatos::usuario();
     TframeTelaInicialNegocios frame(usuario.get());
-    QSignalSpy espiao(&frame, &TframeTelaInicialNegocios::painelPesquisaMudou);
-    frame.fazConsultaNome("x");
-
-    frame.findChild<QAction*>("ppmnuDatas")->trigger();
-    frame.ppmnuOutrosClick(0);
-    frame.findChild<QAction*>("ppmnuOutros")->trigger();
-
-    QCOMPARE(espiao.count(), 3);
-    QCOMPARE(espiao.at(0).at(0).toInt(), 1);
-    QCOMPARE(espiao.at(1).at(0).toInt(), 0);
-    QCOMPARE(espiao.at(2).at(0).toInt(), 2);
-    QCOMPARE(frame.painelVisivel(), 2);
-    QVERIFY(frame.findChild<QAction*>("ppmnuOutros")->isChecked());
-    QVERIFY(!frame.findChild<QAction*>("ppmnuNome")->isChecked());
+    conferirTrocaDePainel(frame);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(frame.findChild<QAction*>("ppmnuNome")->text(), "Título, Valor, Nome, e-mail, telefones, documentos, etc.");
-    QVERIFY(frame.isEnabled());
-    // Trocar de painel não pesquisa.
-    QCOMPARE(frame.tipoPesquisa(), int(TframeTelaInicialNegocios::Texto));
-    QCOMPARE(frame.consulta(), "x");
 }
 
 void TstTelaInicialNegociosAcoes::largurasDasColunas()
