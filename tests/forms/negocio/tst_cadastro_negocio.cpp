@@ -43,17 +43,9 @@ QStringList interessesGravados(TBaseTeste& base)
                         "INTERESSES_SERVICOS S ON S.ID_INTERESSE_SERVICO = I.ID_INTERESSE_SERVICO ORDER BY S.NOME");
 }
 
-// "+" da aba de interesses, escolhendo o produto no cadastro de produtos.
 void escolherProduto(QWidget& editor, const QString& nome)
 {
-    aoAbrir("frCadastroTiposServicosProdutos", [nome](QDialog* seletor) {
-        auto* produtos = campo<QListWidget>(seletor, "lstbxTipos");
-        const auto achados = produtos->findItems(nome, Qt::MatchExactly);
-        QCOMPARE(achados.size(), 1);
-        produtos->setCurrentItem(achados.first());
-        seletor->accept();
-    });
-    campo<QPushButton>(campo<QWidget>(&editor, "frameServicoProdutoPessoa"), "btnNovo")->click();
+    escolherProdutoNaAba(*campo<QWidget>(&editor, "frameServicoProdutoPessoa"), nome);
 }
 
 void preencherListas(QWidget* editor)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -116,6 +117,19 @@ inline QPushButton* salvar(QWidget& editor)
 inline QComboBox* caixa(QWidget& editor, const char* nome)
 {
     return campo<QComboBox>(&editor, nome);
+}
+
+// "+" da aba de interesses dada, escolhendo o produto no cadastro de produtos.
+inline void escolherProdutoNaAba(QWidget& aba, const QString& nome)
+{
+    aoAbrir("frCadastroTiposServicosProdutos", [nome](QDialog* seletor) {
+        auto* produtos = campo<QListWidget>(seletor, "lstbxTipos");
+        const auto achados = produtos->findItems(nome, Qt::MatchExactly);
+        QCOMPARE(achados.size(), 1);
+        produtos->setCurrentItem(achados.first());
+        seletor->accept();
+    });
+    campo<QPushButton>(&aba, "btnNovo")->click();
 }
 
 // Uma conferência de "Salvar" do editor: a caixa vazia, a mensagem que ela causa e o item

@@ -18,6 +18,15 @@ const char* const kFrames[] = {"frameDocumentosPessoa", "frameEnderecosPessoa", 
                                "frameTelefonesPessoa", "frameServicoProdutoPessoa"};
 
 
+// Um contato "Clientes", "Pessoa Física", "Ativo" e "Pública".
+void preencherCaixas(QWidget* editor)
+{
+    escolher(editor, "cmbbxGrupos", "Clientes");
+    escolher(editor, "cmbbxTipoPessoa", "Pessoa Física");
+    escolher(editor, "cmbbxStatusPessoa", "Ativo");
+    escolher(editor, "cmbbxVisibilidade", "Pública");
+}
+
 // Tudo o que o editor e as abas gravam, uma linha por registro.
 QStringList retrato(TBaseTeste& base)
 {
@@ -238,10 +247,7 @@ private slots:
                                                    "Você precisa escolher um grupo"}));
         QVERIFY(editor.isVisible());
 
-        escolher(&editor, "cmbbxGrupos", "Clientes");
-        escolher(&editor, "cmbbxTipoPessoa", "Pessoa Física");
-        escolher(&editor, "cmbbxStatusPessoa", "Ativo");
-        escolher(&editor, "cmbbxVisibilidade", "Pública");
+        preencherCaixas(&editor);
         TDialogos::proximaResposta(QMessageBox::Yes);
         editor.close();
         QVERIFY(!editor.isVisible());
@@ -258,10 +264,7 @@ private slots:
         TfrCadastroPessoa editor(*usuario);
         editor.show();
         QTest::keyClicks(campo<QLineEdit>(&editor, "edtNome"), "Joana Prado");
-        escolher(&editor, "cmbbxGrupos", "Clientes");
-        escolher(&editor, "cmbbxTipoPessoa", "Pessoa Física");
-        escolher(&editor, "cmbbxStatusPessoa", "Ativo");
-        escolher(&editor, "cmbbxVisibilidade", "Pública");
+        preencherCaixas(&editor);
         incluirTelefone(editor, "CELULAR", "TIM", "(21) 99876-5432", true);
         auto* telefones = campo<QTableWidget>(campo<QWidget>(&editor, "frameTelefonesPessoa"), "ValueListEditor1");
         QCOMPARE(telefones->rowCount(), 1);

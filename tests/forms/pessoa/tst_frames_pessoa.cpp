@@ -217,24 +217,14 @@ private slots:
         QCOMPARE(lista->item(0)->text(), QString("Consultoria"));
         base.executar("UPDATE INTERESSES_SERVICOS SET NOME = 'CONSULTORIA' WHERE NOME = 'Consultoria'");
 
-        const auto escolherProduto = [&](const QString& nome) {
-            aoAbrir("frCadastroTiposServicosProdutos", [nome](QDialog* seletor) {
-                auto* produtos = campo<QListWidget>(seletor, "lstbxTipos");
-                const auto achados = produtos->findItems(nome, Qt::MatchExactly);
-                QCOMPARE(achados.size(), 1);
-                produtos->setCurrentItem(achados.first());
-                seletor->accept();
-            });
-            campo<QPushButton>(&frame, "btnNovo")->click();
-        };
-        escolherProduto("CONSULTORIA");
+        escolherProdutoNaAba(frame, "CONSULTORIA");
         QCOMPARE(TDialogos::textos(), QStringList{"Produto/interesse já marcado para essa pessoa!"});
         QCOMPARE(lista->count(), 1);
         QCOMPARE(atualizou.count(), 0);
         QVERIFY(!frame.mudouAlgo());
 
         TDialogos::limparRegistros();
-        escolherProduto("Treinamento");
+        escolherProdutoNaAba(frame, "Treinamento");
         QCOMPARE(TDialogos::textos(), QStringList());
         QCOMPARE(lista->count(), 2);
         QCOMPARE(lista->item(1)->text(), QString("Treinamento"));
