@@ -115,9 +115,10 @@ void TframeTelaInicialNegocios::prepararPesquisa(int pesquisa)
 void TframeTelaInicialNegocios::AjustaTamanho()
 {
     TListagemNegocios listagem(*StringGrid1);
-    // Sem resultado o total anterior fica na barra.
-    if (listagem.preencher(resultadoDaPesquisa()) > 0)
-        pnlValores->setText("Valor total dos negócios visualizados " + listagem.total().textoExibicao());
+    // Sem resultado a soma é zero: o total da pesquisa anterior ficaria na barra
+    // como se fosse dos negócios que não aparecem.
+    listagem.preencher(resultadoDaPesquisa());
+    pnlValores->setText("Valor total dos negócios visualizados " + listagem.total().textoExibicao());
     Resize();
 }
 

@@ -43,7 +43,7 @@ private slots:
     void initTestCase() { prepararNavegadores(kHoje); }
 
     void listagemCompleta();
-    void semDadosMantemTotal();
+    void semDadosZeraTotal();
     void marcadorDaNota_data();
     void marcadorDaNota();
     void periodos_data();
@@ -109,12 +109,13 @@ void TstTelaInicialNegocios::listagemCompleta()
     QCOMPARE(total(frame), "Valor total dos negócios visualizados R$ 1.001.514,57");
 }
 
-void TstTelaInicialNegocios::semDadosMantemTotal()
+// Sem resultado a barra mostra zero, não o total da pesquisa anterior.
+void TstTelaInicialNegocios::semDadosZeraTotal()
 {
     CarteiraDeNegocios carteira;
     auto usuario = CenarioContatos::usuario();
     TframeTelaInicialNegocios frame(usuario.get());
-    const QString antes = total(frame);
+    QVERIFY(total(frame) != "Valor total dos negócios visualizados R$ 0,00");
 
     frame.fazConsultaNome("nada parecido");
 
@@ -124,7 +125,7 @@ void TstTelaInicialNegocios::semDadosMantemTotal()
     QCOMPARE(grade.celula(0, 0), TGradeNavegador::textoSemDados());
     QCOMPARE(grade.extensao(0, 0), 7);
     QCOMPARE(grade.rowHeight(0), 30);
-    QCOMPARE(total(frame), antes);
+    QCOMPARE(total(frame), "Valor total dos negócios visualizados R$ 0,00");
 
     frame.fazConsultaNome("Venda");
     QCOMPARE(total(frame), "Valor total dos negócios visualizados R$ 1.234,56");
