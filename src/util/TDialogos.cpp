@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QQueue>
 #include <cstdio>
@@ -58,6 +59,18 @@ QWidget* donoDaCaixa(QWidget* pai)
     return pai ? pai : QApplication::activeModalWidget();
 }
 
+// Mensagem curta ("CPF inválido!") dava uma caixa tão estreita que o título saía
+// cortado na barra da janela.
+int exibirCaixa(QMessageBox& caixa)
+{
+    // Um espaço na grade da caixa dá a largura mínima sem mexer na quebra das
+    // mensagens longas.
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
+        grade->addItem(new QSpacerItem(260, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0, 1,
+                       grade->columnCount());
+    return caixa.exec();
+}
+
 QString textoRoteirizado()
 {
     return roteiro().textos.isEmpty() ? QString() : roteiro().textos.dequeue();
@@ -87,7 +100,8 @@ void TDialogos::mensagem(const QString& texto, QWidget* pai)
         registrar("mensagem", titulo, texto, QMessageBox::Ok);
         return;
     }
-    QMessageBox::information(donoDaCaixa(pai), titulo, comQuebras(texto));
+    QMessageBox caixa(QMessageBox::Information, titulo, comQuebras(texto), QMessageBox::Ok, donoDaCaixa(pai));
+    exibirCaixa(caixa);
 }
 
 TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto, Botoes botoes, Botao padrao,
@@ -100,7 +114,7 @@ TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto
     QMessageBox caixa(icone, titulo, comQuebras(texto), botoes, donoDaCaixa(pai));
     if (padrao != QMessageBox::NoButton)
         caixa.setDefaultButton(padrao);
-    return QMessageBox::StandardButton(caixa.exec());
+    return QMessageBox::StandardButton(exibirCaixa(caixa));
 }
 
 bool TDialogos::entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai)

@@ -18,6 +18,7 @@ private slots:
     void entradaDevolveODigitado();
     void cancelarMantemOValor();
     void mensagemSemDonoFicaSobreATelaModal();
+    void caixaCurtaTemLarguraParaOTitulo();
     void salvarAcrescentaExtensaoPadrao_data();
     void salvarAcrescentaExtensaoPadrao();
 };
@@ -83,6 +84,23 @@ void TstDialogos::mensagemSemDonoFicaSobreATelaModal()
     });
     login.exec();
     QCOMPARE(donoDaCaixa, &login);
+}
+
+void TstDialogos::caixaCurtaTemLarguraParaOTitulo()
+{
+    int largura = 0;
+    QString titulo;
+    aoAbrirModal([&](QWidget* modal) {
+        auto* caixa = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(caixa);
+        largura = caixa->width();
+        titulo = caixa->windowTitle();
+        caixa->accept();
+    });
+    QApplication::setApplicationDisplayName("Tramelo");
+    TDialogos::mensagem("CPF inválido!");
+    QCOMPARE(titulo, QString("Tramelo"));
+    QVERIFY2(largura >= 260, qPrintable(QString::number(largura)));
 }
 
 void TstDialogos::salvarAcrescentaExtensaoPadrao_data()
