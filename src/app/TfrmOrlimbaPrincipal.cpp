@@ -183,35 +183,14 @@ void TfrmOrlimbaPrincipal::criarMenus()
         grupoExibicao->addAction(a);
     }
     connect(grupoExibicao, &QActionGroup::triggered, this, &TfrmOrlimbaPrincipal::ExibicaoContatosClick);
-    QMenu* pesquisaContatos = contatos->addMenu("Pesquisa");
-    mnuPesquisaNome = item(pesquisaContatos, "mnuPesquisaNome", "Nome, e-mail, telefones, documentos, etc.");
-    mnuPesquisaDatas = item(pesquisaContatos, "mnuPesquisaDatas", "Datas, interesse produtos/seviços, status, grupos.");
-    mnuPesquisaAniversariantes = item(pesquisaContatos, "mnuPesquisaAniversariantes", "Aniversariantes");
-    for (QAction* a : {mnuPesquisaNome, mnuPesquisaDatas, mnuPesquisaAniversariantes}) {
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a] { mnuPesquisaClick(a); });
-    }
-    mnuPesquisaNome->setData(0);
-    mnuPesquisaDatas->setData(1);
-    mnuPesquisaAniversariantes->setData(2);
-    QMenu* pesquisaNegocios = exibir->addMenu("Negócios")->addMenu("Pesquisa");
-    grupoPesquisaNegocios = new QActionGroup(this);
-    const struct {
-        const char* nome;
-        const char* texto;
-    } pesquisas[] = {{"ppmnuNomeNegocio", "Título, valor, nome, e-mail, telefones, documentos, etc."},
-                     {"ppmnuDataNegocio", "Datas do negócio"},
-                     {"ppmnuCompleta", "Etapa + resultado, valor do negócio"}};
-    for (int tag = 0; tag < 3; ++tag) {
-        QAction* pesquisa = item(pesquisaNegocios, pesquisas[tag].nome, pesquisas[tag].texto);
-        pesquisa->setData(tag);
-        pesquisa->setCheckable(true);
-        grupoPesquisaNegocios->addAction(pesquisa);
-        connect(pesquisa, &QAction::triggered, this, [this, tag] {
-            if (FrameTelaInicialNegocios)
-                FrameTelaInicialNegocios->ppmnuOutrosClick(tag);
-        });
-    }
+    grupoPesquisaContatos = itensPesquisa(contatos->addMenu("Pesquisa"),
+                                          {{"mnuPesquisaNome", "Nome, e-mail, telefones, documentos, etc."},
+                                           {"mnuPesquisaDatas", "Datas, interesse produtos/seviços, status, grupos."},
+                                           {"mnuPesquisaAniversariantes", "Aniversariantes"}});
+    grupoPesquisaNegocios = itensPesquisa(exibir->addMenu("Negócios")->addMenu("Pesquisa"),
+                                          {{"ppmnuNomeNegocio", "Título, valor, nome, e-mail, telefones, documentos, etc."},
+                                           {"ppmnuDataNegocio", "Datas do negócio"},
+                                           {"ppmnuCompleta", "Etapa + resultado, valor do negócio"}});
     QMenu* pesquisaTarefas = exibir->addMenu("Tarefas")->addMenu("Pesquisa");
     item(pesquisaTarefas, "ppmnuNomeTarefa", "Contato, título, valor, observação, texto da tarefa, etc.")->setData(0);
     item(pesquisaTarefas, "ppmnuDataTarefa", "Datas da tarefa")->setData(1);
@@ -401,38 +380,55 @@ void TfrmOrlimbaPrincipal::showEvent(QShowEvent* evento)
         FormShow();
 }
 
+// Itens de pesquisa de um navegador, na ordem dos painéis. Só agem depois que o
+// navegador existe (ligarPesquisas).
+QActionGroup* TfrmOrlimbaPrincipal::itensPesquisa(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> itens)
+{
+    auto* grupo = new QActionGroup(this);
+    int tag = 0;
+    for (const auto& [nome, texto] : itens) {
+        QAction* pesquisa = item(menu, nome, texto);
+        pesquisa->setData(tag++);
+        pesquisa->setCheckable(true);
+        grupo->addAction(pesquisa);
+    }
+    return grupo;
+}
+
+// Os itens trocam o painel do navegador e ficam marcados conforme o painel que ele mostra.
+void TfrmOrlimbaPrincipal::ligarPesquisas(QActionGroup* grupo, TNavegador* navegador)
+{
+    for (QAction* pesquisa : grupo->actions())
+        connect(pesquisa, &QAction::triggered, navegador,
+                [navegador, pesquisa] { navegador->ppmnuOutrosClick(pesquisa->data().toInt()); });
+    const auto marcar = [grupo](int tag) { grupo->actions().at(tag)->setChecked(true); };
+    connect(navegador, &TNavegador::painelPesquisaMudou, grupo, marcar);
+    marcar(navegador->painelVisivel());
+}
+
+void TfrmOrlimbaPrincipal::mostrarNavegador(QWidget* aba, TNavegador* navegador, QActionGroup* pesquisas)
+{
+    aba->layout()->addWidget(navegador);
+    ligarPesquisas(pesquisas, navegador);
+    navegador->show();
+    navegador->AjustaTamanho();
+    navegador->Resize();
+}
+
 void TfrmOrlimbaPrincipal::criarNavegadorContatos()
 {
     FrameTelaInicial = new TframeTelaInicial(fUsuario.get(), tabMostraPessoa);
-    tabMostraPessoa->layout()->addWidget(FrameTelaInicial);
     FrameTelaInicial->setEditorPessoa([this](const QString& idPessoa) { return editarPessoa(idPessoa); });
     FrameTelaInicial->setEditorNegocio([this](const QString& idPessoa) { return editarNegocio(QString(), idPessoa); });
-    connect(FrameTelaInicial, &TframeTelaInicial::painelPesquisaMudou, this, [this](int tag) {
-        mnuPesquisaNome->setChecked(tag == 0);
-        mnuPesquisaDatas->setChecked(tag == 1);
-        mnuPesquisaAniversariantes->setChecked(tag == 2);
-    });
-    const int painel = FrameTelaInicial->painelVisivel();
-    mnuPesquisaNome->setChecked(painel == 0);
-    mnuPesquisaDatas->setChecked(painel == 1);
-    mnuPesquisaAniversariantes->setChecked(painel == 2);
-    FrameTelaInicial->show();
-    FrameTelaInicial->AjustaTamanho();
-    FrameTelaInicial->Resize();
+    mostrarNavegador(tabMostraPessoa, FrameTelaInicial, grupoPesquisaContatos);
 }
 
 void TfrmOrlimbaPrincipal::criarNavegadorNegocios()
 {
     FrameTelaInicialNegocios = new TframeTelaInicialNegocios(fUsuario.get(), tabNegocios);
-    tabNegocios->layout()->addWidget(FrameTelaInicialNegocios);
     FrameTelaInicialNegocios->setEditorNegocio(
         [this](const QString& idNegocio, const QString& idPessoa) { return editarNegocio(idNegocio, idPessoa); });
-    const auto marcarPesquisa = [this](int tag) { grupoPesquisaNegocios->actions().at(tag)->setChecked(true); };
-    connect(FrameTelaInicialNegocios, &TframeTelaInicialNegocios::painelPesquisaMudou, this, marcarPesquisa);
-    marcarPesquisa(FrameTelaInicialNegocios->painelVisivel());
-    FrameTelaInicialNegocios->show();
-    FrameTelaInicialNegocios->AjustaTamanho();
-    FrameTelaInicialNegocios->Resize();
+    mostrarNavegador(tabNegocios, FrameTelaInicialNegocios, grupoPesquisaNegocios);
 }
 
 void TfrmOrlimbaPrincipal::FormShow()
@@ -508,12 +504,6 @@ void TfrmOrlimbaPrincipal::ExibicaoContatosClick(QAction* itemModo)
     guardaInfoExibicaoContatos(itemModo->data().toInt());
     if (FrameTelaInicial)
         FrameTelaInicial->fazConsultaNome();
-}
-
-void TfrmOrlimbaPrincipal::mnuPesquisaClick(QAction* itemPesquisa)
-{
-    if (FrameTelaInicial)
-        FrameTelaInicial->ppmnuOutrosClick(itemPesquisa->data().toInt());
 }
 
 bool TfrmOrlimbaPrincipal::editarPessoa(const QString& idPessoa)

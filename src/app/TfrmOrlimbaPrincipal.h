@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 
 class QAction;
@@ -11,6 +13,7 @@ class QSystemTrayIcon;
 class QTabWidget;
 class QWidget;
 class TGradeHtml;
+class TNavegador;
 class TUsuario;
 class TframeTelaInicial;
 class TframeTelaInicialNegocios;
@@ -45,9 +48,6 @@ public:
     QWidget* tabNegocios = nullptr;
     QWidget* tabTarefas = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
-    QAction* mnuPesquisaNome = nullptr;
-    QAction* mnuPesquisaDatas = nullptr;
-    QAction* mnuPesquisaAniversariantes = nullptr;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -70,9 +70,11 @@ private:
     // Cria, mostra como modal e libera um formulário que recebe o usuário logado.
     template <class TForm>
     void abrirFormulario();
+    QActionGroup* itensPesquisa(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> itens);
+    void ligarPesquisas(QActionGroup* grupo, TNavegador* navegador);
+    void mostrarNavegador(QWidget* aba, TNavegador* navegador, QActionGroup* pesquisas);
     void criarNavegadorContatos();
     void criarNavegadorNegocios();
-    void mnuPesquisaClick(QAction* itemPesquisa);
     void onMudaStatus(QAction* itemEstilo);
     void ExibicaoContatosClick(QAction* itemModo);
     void TrayIcon1DblClick();
@@ -112,6 +114,7 @@ private:
     QAction* IniciarcomWindows = nullptr;
     QActionGroup* grupoExibicao = nullptr;
     QActionGroup* grupoEstilos = nullptr;
+    QActionGroup* grupoPesquisaContatos = nullptr;
     QActionGroup* grupoPesquisaNegocios = nullptr;
     QLabel* lblEmail = nullptr;
     QLabel* lblStatus = nullptr;

@@ -291,20 +291,35 @@ private slots:
         QVERIFY2(contato.contains("Bruno Lima"), qPrintable(contato));
     }
 
-    // Os itens de pesquisa de negócios trocam o painel do navegador e ficam marcados
+    // Os itens de pesquisa de cada navegador trocam o painel dele e ficam marcados
     // conforme o painel que ele mostra.
-    void pesquisaDeNegociosEspelhaOPainel()
+    void pesquisaEspelhaOPainel_data()
     {
+        QTest::addColumn<QStringList>("itens");
+        QTest::addColumn<bool>("negocios");
+        QTest::newRow("negócios") << QStringList{"ppmnuCompleta", "ppmnuDataNegocio", "ppmnuNomeNegocio"} << true;
+        QTest::newRow("contatos") << QStringList{"mnuPesquisaAniversariantes", "mnuPesquisaDatas", "mnuPesquisaNome"}
+                                  << false;
+    }
+    void pesquisaEspelhaOPainel()
+    {
+        QFETCH(QStringList, itens);
+        QFETCH(bool, negocios);
         auto janela = entrar(QString(17, '1'));
         QVERIFY(janela);
         janela->show();
         QVERIFY(janela->FrameTelaInicialNegocios);
-        for (const char* item : {"ppmnuCompleta", "ppmnuDataNegocio", "ppmnuNomeNegocio"}) {
+        TNavegador* navegador = negocios ? static_cast<TNavegador*>(janela->FrameTelaInicialNegocios)
+                                         : static_cast<TNavegador*>(janela->FrameTelaInicial);
+        for (const QString& item : itens) {
             auto* acao = janela->findChild<QAction*>(item);
             acao->trigger();
-            QCOMPARE(janela->FrameTelaInicialNegocios->painelVisivel(), acao->data().toInt());
+            QCOMPARE(navegador->painelVisivel(), acao->data().toInt());
             QVERIFY(acao->isChecked());
         }
+        // O painel trocado pelo próprio navegador também marca o item.
+        navegador->ppmnuOutrosClick(2);
+        QVERIFY(janela->findChild<QAction*>(itens.first())->isChecked());
     }
 
     void novoNegocioPedeContato()
