@@ -6,6 +6,7 @@
 // do destino e só entra no lugar se o nome continuar livre.
 #include "TDadosBrasileiros.h"
 #include "TPastaMotor.h"
+#include "TSaidaTexto.h"
 #include "app/TDataModuleGeral.h"
 #include "util/TRelogio.h"
 
@@ -29,18 +30,6 @@ constexpr int kContatosMaximo = 2000000;
 constexpr int kEnderecosBase = 4000;
 // Confirma a cada tantos contatos, para a transação não crescer sem fim.
 constexpr int kContatosPorTransacao = 5000;
-
-QTextStream& saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream& erro()
-{
-    static QTextStream s(stderr);
-    return s;
-}
 
 // Comando preparado uma vez e executado com os valores de cada linha, na ordem
 // dos pontos de interrogação.
@@ -303,12 +292,6 @@ bool colocarNoDestino(const QString& pronto, const QString& destino, QString& mo
     }
     QFile::remove(pronto);
     return true;
-}
-
-int falhar(const QString& mensagem)
-{
-    erro() << mensagem << Qt::endl;
-    return 1;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // as configurações do usuário vão para uma pasta temporária.
 #include "TDadosBrasileiros.h"
 #include "TPastaMotor.h"
+#include "TSaidaTexto.h"
 #include "app/TDataModuleGeral.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TPesquisaContatos.h"
@@ -34,18 +35,6 @@ const QString kTextoPesquisado = QStringLiteral("silva");
 const QString kGrupo = QStringLiteral("Clientes");
 const QString kProduto = QStringLiteral("Consultoria");
 const QString kStatus = QStringLiteral("Ativo");
-
-QTextStream& saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream& erro()
-{
-    static QTextStream s(stderr);
-    return s;
-}
 
 double msDe(const std::function<void()>& passo)
 {
@@ -111,12 +100,6 @@ std::vector<Forma> formas(TframeTelaInicial& frame, const QString& idUsuario)
         {7, [=](TConsulta& q) { TPesquisaContatos::prepararStatus(q, idUsuario, kStatus); },
          [=] { f->fazConsultaTipoStatus(); }},
     };
-}
-
-int falhar(const QString& mensagem)
-{
-    erro() << mensagem << Qt::endl;
-    return 1;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "forms/base/TfrCadastroTiposBase.h"
 
+#include "forms/base/TBotoesCadastro.h"
 #include "forms/base/TDelegateLinhaTipo.h"
 #include "forms/base/TfrNomeCor.h"
 #include "model/TTipoNomeado.h"
@@ -31,14 +32,9 @@ void TfrCadastroTiposBase::montarTela()
 {
     setModal(true);
 
-    btnInsert = new QPushButton("+", this);
-    btnInsert->setObjectName("btnInsert");
-    btnInsert->setFixedWidth(btnInsert->sizeHint().height() * 2);
-    btnUpdate = new QPushButton("Alterar", this);
-    btnUpdate->setObjectName("btnUpdate");
-    // Enter na lista não deve disparar inclusão.
-    for (QPushButton* botao : {btnInsert, btnUpdate})
-        botao->setAutoDefault(false);
+    const auto novos = TBotoesCadastro::criar(this);
+    btnInsert = novos.btnInsert;
+    btnUpdate = novos.btnUpdate;
 
     lstbxTipos = new QListWidget(this);
     lstbxTipos->setObjectName("lstbxTipos");

@@ -1,5 +1,6 @@
 #include "forms/base/TfrListaEnderecos.h"
 
+#include "forms/base/TBotoesCadastro.h"
 #include "forms/base/TfrCadastroEndereco.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
@@ -43,14 +44,9 @@ void TfrListaEnderecos::montarTela()
     edtLocalizaLogradouro->setPlaceholderText("Localiza por logradouro (tecle ENTER)");
     edtLocalizaLogradouro->setMinimumWidth(260);
 
-    btnInsert = new QPushButton("+", this);
-    btnInsert->setObjectName("btnInsert");
-    btnInsert->setFixedWidth(btnInsert->sizeHint().height() * 2);
-    btnUpdate = new QPushButton("Alterar", this);
-    btnUpdate->setObjectName("btnUpdate");
-    // Enter é das buscas: não pode acionar botão nenhum.
-    for (QPushButton* botao : {btnInsert, btnUpdate})
-        botao->setAutoDefault(false);
+    const auto botoes = TBotoesCadastro::criar(this);
+    btnInsert = botoes.btnInsert;
+    btnUpdate = botoes.btnUpdate;
 
     ValueListEditor1 = new QTableWidget(0, 2, this);
     ValueListEditor1->setObjectName("ValueListEditor1");

@@ -3,6 +3,8 @@
 #include "model/TEndereco.h"
 #include "util/TUtils.h"
 
+#include <QMenu>
+
 namespace {
 const char* const kMapaPadrao = "https://www.google.com";
 const char* const kPortabilidadePadrao = "http://consultanumero.abrtelecom.com.br:8080";
@@ -49,4 +51,16 @@ void TPaginasWeb::abrirMapaCoordenadas(const QString& latitude, const QString& l
 void TPaginasWeb::abrirPortabilidade()
 {
     TUtils::openURL(urlPortabilidade());
+}
+
+TPaginasWeb::MenuMapas TPaginasWeb::criarMenuMapas(QWidget* dono)
+{
+    MenuMapas mapas;
+    mapas.PopupMenu1 = new QMenu(dono);
+    mapas.PopupMenu1->setObjectName("PopupMenu1");
+    mapas.ppmnVisualizarEndereco = mapas.PopupMenu1->addAction("Visualizar no Google Maps por endereço");
+    mapas.ppmnVisualizarEndereco->setObjectName("ppmnVisualizarEndereco");
+    mapas.ppmnVisualizarCoordenadas = mapas.PopupMenu1->addAction("Visualizar no Google Map por coordenadas");
+    mapas.ppmnVisualizarCoordenadas->setObjectName("ppmnVisualizarCoordenadas");
+    return mapas;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 
+class QAction;
+class QMenu;
+class QWidget;
 class TEndereco;
 
 // Páginas de fora do programa abertas no navegador: o mapa de um endereço ou de
@@ -18,4 +21,12 @@ public:
     static void abrirMapaEndereco(const TEndereco& endereco, const QString& numero);
     static void abrirMapaCoordenadas(const QString& latitude, const QString& longitude);
     static void abrirPortabilidade();
+
+    // O menu "Google Maps" das telas de endereço do contato.
+    struct MenuMapas {
+        QMenu* PopupMenu1;
+        QAction* ppmnVisualizarEndereco;
+        QAction* ppmnVisualizarCoordenadas;
+    };
+    static MenuMapas criarMenuMapas(QWidget* dono);
 };

@@ -84,12 +84,10 @@ void TfrCadastroEnderecoPessoa::montarTela()
     edtLatitude->setMaxLength(45);
     adicionarCampo("Latitude", edtLatitude);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    ppmnVisualizarEndereco = PopupMenu1->addAction("Visualizar no Google Maps por endereço");
-    ppmnVisualizarEndereco->setObjectName("ppmnVisualizarEndereco");
-    ppmnVisualizarCoordenadas = PopupMenu1->addAction("Visualizar no Google Map por coordenadas");
-    ppmnVisualizarCoordenadas->setObjectName("ppmnVisualizarCoordenadas");
+    const auto mapas = TPaginasWeb::criarMenuMapas(this);
+    PopupMenu1 = mapas.PopupMenu1;
+    ppmnVisualizarEndereco = mapas.ppmnVisualizarEndereco;
+    ppmnVisualizarCoordenadas = mapas.ppmnVisualizarCoordenadas;
     Button1 = new QToolButton(this);
     Button1->setObjectName("Button1");
     Button1->setText("Google Maps");

@@ -9,12 +9,10 @@
 TframeEnderecosPessoa::TframeEnderecosPessoa(const QString& pidPessoa, const TUsuario& usuario, QWidget* parent)
     : TframeDetalhesDialogo(pidPessoa, usuario, parent)
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    ppmnVisualizarEndereco = PopupMenu1->addAction("Visualizar no Google Maps por endereço");
-    ppmnVisualizarEndereco->setObjectName("ppmnVisualizarEndereco");
-    ppmnVisualizarCoordenadas = PopupMenu1->addAction("Visualizar no Google Map por coordenadas");
-    ppmnVisualizarCoordenadas->setObjectName("ppmnVisualizarCoordenadas");
+    const auto mapas = TPaginasWeb::criarMenuMapas(this);
+    PopupMenu1 = mapas.PopupMenu1;
+    ppmnVisualizarEndereco = mapas.ppmnVisualizarEndereco;
+    ppmnVisualizarCoordenadas = mapas.ppmnVisualizarCoordenadas;
 
     // O botão do mouse já mudou a linha corrente quando o menu é pedido.
     visao()->setContextMenuPolicy(Qt::CustomContextMenu);
