@@ -4,7 +4,6 @@
 #include "browse/TGradeNavegador.h"
 #include "browse/TIdentificadorDono.h"
 #include "model/TNegocio.h"
-#include "model/TPessoa.h"
 #include "util/TFormatos.h"
 
 namespace {
@@ -57,7 +56,7 @@ void TListagemNegocios::adicionarNegocio(const TConsulta& q)
     const int linha = fGrade.adicionarLinha();
     fGrade.setObjetoLinha(linha, std::make_unique<TIdentificadorDono>(idPessoa, q.campoTexto("ID_NEGOCIO")));
     fGrade.setForma(linha, Nome, marcadorDaNota(q.campoTexto("NOTA")), Qt::red);
-    fGrade.setCelula(linha, Nome, TGradeNavegador::escapar(nomeDoContato(idPessoa)));
+    fGrade.setCelula(linha, Nome, TGradeNavegador::escapar(q.campoTexto("NOME_PESSOA")));
     fGrade.setCelula(linha, Titulo, TGradeNavegador::escapar(q.campoTexto("TITULO")));
     fGrade.setCelula(linha, Valor, valor.textoExibicao());
     fGrade.setCelula(linha, Inicio, TFormatos::textoData(q.campoData("DATA_INICIAR")));
@@ -65,13 +64,4 @@ void TListagemNegocios::adicionarNegocio(const TConsulta& q)
     fGrade.setCelula(linha, Etapa, TNegocio::retornaEtapas(q.campoTexto("ETAPAS")));
     fGrade.setCelula(linha, Resultado, TNegocio::retornaResultado(q.campoTexto("RESULTADO")));
     fTotal = fTotal + valor;
-}
-
-QString TListagemNegocios::nomeDoContato(const QString& idPessoa)
-{
-    if (const auto achado = fNomes.constFind(idPessoa); achado != fNomes.constEnd())
-        return *achado;
-    TPessoa pessoa(idPessoa);
-    pessoa.SQL_PegaDados();
-    return *fNomes.insert(idPessoa, pessoa.Nome());
 }

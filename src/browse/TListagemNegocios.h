@@ -2,7 +2,6 @@
 #include "browse/TGradeHtml.h"
 #include "util/TDinheiro.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +27,7 @@ public:
 
 private:
     void adicionarNegocio(const TConsulta& q);
-    QString nomeDoContato(const QString& idPessoa);
 
     TGradeHtml& fGrade;
     TDinheiro fTotal;
-    // Vários negócios do mesmo contato leem o contato uma vez só.
-    QHash<QString, QString> fNomes;
 };

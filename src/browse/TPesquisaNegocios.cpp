@@ -7,9 +7,11 @@ namespace {
 
 const QString kVisibilidadePrivada = QStringLiteral("1");
 
+// O nome do contato vem na mesma linha: a listagem não consulta o contato de cada negócio.
 const QString kColunas = QStringLiteral(
     "Select  first 2000  distinct n.titulo, n.id_negocio, n.id_pessoa, n.id_usuario, n.valor_negocio, "
-    "n.data_iniciar, n.data_terminar, n.etapas, n.Visibilidade, n.resultado, n.nota from negocios n");
+    "n.data_iniciar, n.data_terminar, n.etapas, n.Visibilidade, n.resultado, n.nota, "
+    "(select c.nome from pessoas c where c.id_pessoa = n.id_pessoa) as nome_pessoa from negocios n");
 
 const QString kOrdem = QStringLiteral("order by data_iniciar, data_terminar, valor_negocio, p.nome");
 
