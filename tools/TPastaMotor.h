@@ -1,6 +1,6 @@
 #pragma once
 // Apoio dos programas auxiliares (só incluído por tools/*.cpp).
-#include "app/TFB.h"
+#include "db/TFB.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "TDadosBrasileiros.h"
 #include "TPastaMotor.h"
 #include "TSaidaTexto.h"
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "util/TRelogio.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "TDadosBrasileiros.h"
 #include "TPastaMotor.h"
 #include "TSaidaTexto.h"
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TPesquisaContatos.h"
 #include "browse/TframeTelaInicial.h"

@@ -1,5 +1,5 @@
 // Exportações do menu "Cadastro" da janela principal.
-#include "app/TPlanilhaXls.h"
+#include "export/TPlanilhaXls.h"
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TframeTelaInicial.h"

@@ -1,5 +1,5 @@
 #include "app/TAplicacao.h"
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "app/TInstanciaUnica.h"
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "util/TDialogos.h"

@@ -1,6 +1,6 @@
 #include "browse/TListagemContatos.h"
 
-#include "app/TConsulta.h"
+#include "db/TConsulta.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TGradeNavegador.h"
 #include "browse/TIdentificador.h"

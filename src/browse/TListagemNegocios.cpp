@@ -1,6 +1,6 @@
 #include "browse/TListagemNegocios.h"
 
-#include "app/TConsulta.h"
+#include "db/TConsulta.h"
 #include "browse/TGradeNavegador.h"
 #include "browse/TIdentificadorDono.h"
 #include "model/TNegocio.h"

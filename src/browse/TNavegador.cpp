@@ -1,6 +1,6 @@
 #include "browse/TNavegador.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "browse/TControlesNavegador.h"
 #include "browse/TGradeHtml.h"
 #include "model/TPessoa.h"

@@ -1,6 +1,6 @@
 #include "browse/TPesquisaContatos.h"
 
-#include "app/TConsulta.h"
+#include "db/TConsulta.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "browse/TPesquisaNegocios.h"
 
-#include "app/TConsulta.h"
+#include "db/TConsulta.h"
 #include "util/TDinheiro.h"
 
 namespace {

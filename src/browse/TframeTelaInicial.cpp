@@ -1,6 +1,6 @@
 #include "browse/TframeTelaInicial.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TGradeNavegador.h"
 #include "browse/TIdentificador.h"

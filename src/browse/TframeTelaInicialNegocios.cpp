@@ -1,6 +1,6 @@
 #include "browse/TframeTelaInicialNegocios.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TGradeNavegador.h"
 #include "browse/TIdentificadorDono.h"

@@ -1,6 +1,6 @@
 #include "model/TArquivo.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
 

@@ -1,6 +1,6 @@
 #include "model/TDocumentoPessoa.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "util/TUtils.h"
 
 TDocumentoPessoa::TDocumentoPessoa()

@@ -1,6 +1,6 @@
 #include "model/TEndereco.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "model/TConsultaCep.h"
 
 TEndereco::TEndereco(const QString& /*pIdEndereco*/, const QString& pNome)

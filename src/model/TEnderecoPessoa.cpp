@@ -1,6 +1,6 @@
 #include "model/TEnderecoPessoa.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 TEnderecoPessoa::TEnderecoPessoa()
     : TEnderecoPessoa(QString())

@@ -1,6 +1,6 @@
 #include "model/THPMidiasSociais.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 THPMidiasSociais::THPMidiasSociais()
     : THPMidiasSociais(QString())

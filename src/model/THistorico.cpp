@@ -1,6 +1,6 @@
 #include "model/THistorico.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "model/THistoricoNegocio.h"
 #include "model/THistoricoPessoa.h"
 #include "util/TConversorRtf.h"

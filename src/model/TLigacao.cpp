@@ -1,6 +1,6 @@
 #include "model/TLigacao.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/TConsulta.h"
+#include "db/TConsulta.h"
 #include "model/TLista.h"
 #include "model/TTipoBase.h"
 

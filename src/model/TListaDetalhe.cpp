@@ -1,6 +1,6 @@
 #include "model/TListaDetalhe.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 void percorrerDetalhes(const QString& sql, const QString& pIdPessoa,
                        const std::function<void(const TConsulta&)>& porLinha)

@@ -1,6 +1,6 @@
 #include "model/TTiposBase.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 template <class T>
 TStringList& TListaTipo<T>::strings()

@@ -1,6 +1,6 @@
 #include "model/TNegocio.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "model/TNegocioConstantes.h"
 
 namespace {

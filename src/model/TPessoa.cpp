@@ -1,6 +1,6 @@
 #include "model/TPessoa.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 namespace {
 // Valor nunca preenchido grava texto vazio, não nulo: as buscas comparam estas colunas

@@ -1,6 +1,6 @@
 #include "model/TTarefasNegocio.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "util/TUtils.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "model/TTelefone.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "util/TUtils.h"
 
 TTelefone::TTelefone()

@@ -1,6 +1,6 @@
 #include "model/TTipoNomeado.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 TTipoNomeado::TTipoNomeado(const TDescricaoTipo& descricao, const QString& pNome)
     : fDescricao(descricao)

@@ -1,6 +1,6 @@
 #include "model/TTipoPerfil.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 TTipoPerfil::TTipoPerfil(const QString& /*pIdPerfil*/, const QString& pNome)
     : fnome(pNome)

@@ -1,6 +1,6 @@
 #include "model/TUsuario.h"
 
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 #include "util/TEstilos.h"
 
 TUsuario::TUsuario()

@@ -1,5 +1,5 @@
-#include "app/TDataModuleGeral.h"
-#include "app/TFB.h"
+#include "db/TDataModuleGeral.h"
+#include "db/TFB.h"
 #include "model/TTiposBase.h"
 #include "util/TUtils.h"
 #include "TBaseTeste.h"

@@ -1,4 +1,4 @@
-#include "app/EBancoDados.h"
+#include "db/EBancoDados.h"
 #include "app/TAplicacao.h"
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"

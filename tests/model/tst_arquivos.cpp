@@ -1,4 +1,4 @@
-#include "app/EBancoDados.h"
+#include "db/EBancoDados.h"
 #include "model/TArquivosLigados.h"
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"

@@ -1,4 +1,4 @@
-#include "app/EBancoDados.h"
+#include "db/EBancoDados.h"
 #include "model/TNegocio.h"
 #include "model/TTipoServicoProdutoNegocio.h"
 #include "model/TTipoServicoProdutoPessoa.h"

@@ -1,6 +1,6 @@
 #include "TBaseTeste.h"
 
-#include "app/TFB.h"
+#include "db/TFB.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/TFB.h"
+#include "db/TFB.h"
 
 #include <QCoreApplication>
 #include <QDir>

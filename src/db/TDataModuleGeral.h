@@ -1,5 +1,5 @@
 #pragma once
-#include "app/TConsulta.h"
+#include "db/TConsulta.h"
 
 #include <QString>
 #include <QStringList>

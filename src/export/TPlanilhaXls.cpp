@@ -1,6 +1,6 @@
-#include "app/TPlanilhaXls.h"
+#include "export/TPlanilhaXls.h"
 
-#include "app/TRegistroBiff.h"
+#include "export/TRegistroBiff.h"
 #include "util/EGravacaoArquivo.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/TDataModuleGeral.h"
+#include "db/TDataModuleGeral.h"
 
-#include "app/TFB.h"
+#include "db/TFB.h"
 #include "util/TUtils.h"
 
 #include <QDir>

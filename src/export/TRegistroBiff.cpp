@@ -1,4 +1,4 @@
-#include "app/TRegistroBiff.h"
+#include "export/TRegistroBiff.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "app/TConsulta.h"
+#include "db/TConsulta.h"
 
-#include "app/EBancoDados.h"
+#include "db/EBancoDados.h"
 #include "util/TDinheiro.h"
 
 #include <QSqlDatabase>

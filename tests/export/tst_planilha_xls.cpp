@@ -1,4 +1,4 @@
-#include "app/TPlanilhaXls.h"
+#include "export/TPlanilhaXls.h"
 #include "util/EGravacaoArquivo.h"
 #include "LeitorXls.h"
 
