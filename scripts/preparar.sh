@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Preparação comum a run.sh e test.sh: pacotes que faltam, compilação em build/ e a
-# base entregue (criada só quando ainda não existe).
+# Preparação comum a run.sh e test.sh: pacotes que faltam, compilação e a base
+# entregue (criada só quando ainda não existe).
+# Uso: preparar.sh [PASTA_BUILD [ARGUMENTOS_CMAKE...]]   (padrão: build/, RelWithDebInfo)
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -19,5 +20,8 @@ if [ ${#faltam[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y "${faltam[@]}"
 fi
 
-cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$raiz/build" -j2
+pasta_build="$raiz/${1:-build}"
+shift || true
+[ $# -gt 0 ] || set -- -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$raiz" -B "$pasta_build" "$@" >/dev/null
+cmake --build "$pasta_build" -j2

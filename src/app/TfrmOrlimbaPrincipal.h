@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include <QMainWindow>
 #include <QString>
 #include <initializer_list>
@@ -118,6 +119,7 @@ private:
     QActionGroup* grupoPesquisaNegocios = nullptr;
     QLabel* lblEmail = nullptr;
     QLabel* lblStatus = nullptr;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };
 
 // A janela principal em execução (os navegadores e formulários chegam nela por aqui).

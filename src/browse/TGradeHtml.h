@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "browse/TGradeHtmlModelo.h"
 
 #include <QTableView>
@@ -127,4 +128,5 @@ private:
     TGradeHtmlDelegate* fDelegate;
     int fNivelAtualizacao = 0;
     int fLinhaSobMouse = -1;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "browse/TPaineisPesquisa.h"
 
 #include <QString>
@@ -104,4 +105,5 @@ private:
     const char* fNomeDoQuadro;
     // O resultado aberto em qryConsulta ainda não foi lido para a grade.
     bool fResultadoPendente = false;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "browse/TNavegador.h"
 
 #include <QDateTime>
@@ -127,4 +128,5 @@ private:
     QPushButton* btnNovoNegocio_02 = nullptr;
     QPushButton* btnNovoNegocio_03 = nullptr;
     QAction* Vercadastrocompleto1 = nullptr;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "browse/TNavegador.h"
 #include "browse/TPeriodoNegocios.h"
 #include "util/TDinheiro.h"
@@ -122,4 +123,5 @@ private:
     QPushButton* Button2 = nullptr;
     QLabel* pnlValores = nullptr;
     QAction* Vernegciocompleto1 = nullptr;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include <QDialog>
 
 class QCheckBox;
@@ -38,4 +39,5 @@ private:
 
     QString fArquivo;
     QString fEmailUsuario;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "model/TTipoOperacao.h"
 #include "model/TEndereco.h"
 
@@ -55,4 +56,5 @@ private:
     void edtCEPKeyPress();
     void selecionarSigla(const QString& sigla);
     static QString arquivoConfiguracao();
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

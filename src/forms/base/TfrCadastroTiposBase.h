@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "util/TCores.h"
 
 #include <QDialog>
@@ -55,4 +56,5 @@ private:
     // Pede nome (e cor nos tipos coloridos); false quando cancelado ou vazio.
     bool pedirValor(const QString& titulo, QString& nome, TColor& cor);
     int linhaSelecionada() const;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "model/TEndereco.h"
 
 #include <QDialog>
@@ -53,4 +54,5 @@ private:
     int linhaSelecionada() const;
     // Abre o cadastro (novo quando pEndereco é nulo); true quando confirmado.
     bool abrirCadastro(const TEndereco* pEndereco);
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

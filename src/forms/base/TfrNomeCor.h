@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "util/TCores.h"
 
 #include <QDialog>
@@ -34,4 +35,5 @@ private:
     void montarTela();
     void pintarAmostra();
     void PaintBox1Click();
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "model/TNegocio.h"
 
 #include <QDialog>
@@ -71,4 +72,5 @@ private:
     QTabWidget* PageControl1;
 
     TframeDetalhes* frameServicoProdutoPessoa;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "forms/pessoa/TfrDetalhe.h"
 #include "model/TDocumentoPessoa.h"
 
@@ -34,4 +35,5 @@ private:
 
     TCaixaTipo* cmbbxListaTipoDocumento;
     QLineEdit* edtNumero;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "forms/pessoa/TfrDetalhe.h"
 #include "model/TEnderecoPessoa.h"
 
@@ -53,4 +54,5 @@ private:
     QMenu* PopupMenu1;
     QAction* ppmnVisualizarEndereco;
     QAction* ppmnVisualizarCoordenadas;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "model/TPessoa.h"
 
 #include <QDialog>
@@ -72,4 +73,5 @@ private:
     TframeDetalhes* frameTelefonesPessoa;
     TframeDetalhes* frameServicoProdutoPessoa;
     TframeDetalhes* frameDocumentosPessoa;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

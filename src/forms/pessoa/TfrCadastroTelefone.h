@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "forms/pessoa/TfrDetalhe.h"
 #include "model/TTelefone.h"
 
@@ -45,4 +46,5 @@ private:
     QLineEdit* edtDDD;
     QLineEdit* edtNumero;
     QPushButton* Button1;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "forms/pessoa/TCaixaTipo.h"
 
 #include <QDialog>
@@ -63,4 +64,5 @@ private:
     QHBoxLayout* fBarra;
     QFormLayout* fCampos;
     QList<TCaixaTipo*> fCaixas;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

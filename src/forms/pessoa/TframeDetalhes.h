@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include <QWidget>
 
 class QAbstractItemView;
@@ -90,4 +91,5 @@ private:
     const TUsuario& fUsuario;
     bool fMudouAlgo = false;
     QAbstractItemView* fVisao;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include "forms/pessoa/TfrCadastroEnderecoPessoa.h"
 #include "forms/pessoa/TframeDetalhesDialogo.h"
 
@@ -26,4 +27,5 @@ private:
     QMenu* PopupMenu1;
     QAction* ppmnVisualizarEndereco;
     QAction* ppmnVisualizarCoordenadas;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include <QDialog>
 
 #include "model/TTipoPerfil.h"
@@ -39,4 +40,5 @@ private:
     QPushButton* Button1;
 
     TListaTipoPerfil ListaTipoPerfil;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

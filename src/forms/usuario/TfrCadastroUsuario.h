@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include <QDialog>
 #include <memory>
 
@@ -39,4 +40,5 @@ private:
 
     // Ausente no modo de conta nova.
     std::unique_ptr<TUsuario> Usuario;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include <QDialog>
 
 #include "model/TUsuario.h"
@@ -39,4 +40,5 @@ private:
     TListaUsuario ListaUsuarios;
     // Cópia de trabalho da conta escolhida.
     TUsuario Usuario;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

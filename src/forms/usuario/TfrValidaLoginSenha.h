@@ -1,4 +1,5 @@
 #pragma once
+#include "util/TGuardaSinaisFilhos.h"
 #include <QDialog>
 
 #include "forms/usuario/TCapsLock.h"
@@ -55,4 +56,5 @@ private:
     TListaUsuario ListaUsuarios;
     TUsuario fUsuario;
     TCapsLock fCapsLock;
+    TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };
