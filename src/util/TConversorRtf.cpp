@@ -123,7 +123,8 @@ QString TConversorRtf::converter()
     // Como no controle de texto rico, a marca do último parágrafo não vira linha vazia.
     if (fTerminaEmParagrafo)
         fTexto.chop(1);
-    return fTexto;
+    // Como QTextDocument::toPlainText do editor: o espaço não separável sai como espaço.
+    return fTexto.replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
 void TConversorRtf::lerPalavraDeControle()
