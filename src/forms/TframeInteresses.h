@@ -1,6 +1,6 @@
 #pragma once
 #include "forms/base/TfrCadastroTipos.h"
-#include "forms/pessoa/TframeDetalhes.h"
+#include "forms/pessoa/TframeDetalhesLista.h"
 #include "util/TDialogos.h"
 
 #include <QListWidget>
@@ -15,25 +15,20 @@ struct TDescricaoInteresses {
 // produtos e serviços ligados a ele. O "+" abre o cadastro de produtos como seletor; não
 // há "Alterar" nem diálogo próprio. setDono é o setter do dono no item da lista.
 template <class TListaT, auto setDono, const TDescricaoInteresses& Descricao>
-class TframeInteresses : public TframeDetalhes {
+class TframeInteresses : public TframeDetalhesLista<TListaT> {
 public:
     TframeInteresses(const QString& pidDono, const TUsuario& usuario, QWidget* parent = nullptr)
-        : TframeDetalhes(Descricao.frame, pidDono, usuario, parent),
-          fLista(pidDono)
+        : TframeDetalhesLista<TListaT>(Descricao.frame, pidDono, usuario, parent)
     {
-        FormCreate();
+        this->FormCreate();
     }
 
-    TListaT& lista() { return fLista; }
-
 protected:
-    TStringList& listaDoBanco() override { return fLista.strings(); }
-    TStringList& listaDaMemoria() override { return fLista.stringsLista(); }
-    int quantidade() const override { return fLista.count(); }
+    using TframeDetalhesLista<TListaT>::fLista;
 
     bool incluir() override
     {
-        TfrCadastroTiposServicosProdutos seletor(usuario(), this);
+        TfrCadastroTiposServicosProdutos seletor(this->usuario(), this);
         if (seletor.exec() != QDialog::Accepted || !seletor.escolhido())
             return false;
         const TTipoServicoProduto* produto = seletor.escolhido();
@@ -42,23 +37,17 @@ protected:
             return false;
         }
         auto* interesse = fLista.addItem();
-        (interesse->*setDono)(idDono());
+        (interesse->*setDono)(this->idDono());
         interesse->TipoProduto()->Assign(*produto);
         return true;
     }
 
     bool alterar(int) override { return false; }
 
-    void excluir(int indice) override
-    {
-        fLista.get(indice)->SQL_Delete();
-        fLista.remover(indice);
-    }
-
     void gravar(int indice) override
     {
         auto* interesse = fLista.get(indice);
-        (interesse->*setDono)(idDono());
+        (interesse->*setDono)(this->idDono());
         interesse->SQL_Insert();
     }
 
@@ -66,12 +55,11 @@ private:
     // true quando uma linha já mostra o nome, sem distinguir maiúsculas.
     bool jaMarcado(const QString& nome) const
     {
-        const auto* linhas = static_cast<const QListWidget*>(visao());
+        const auto* linhas = static_cast<const QListWidget*>(this->visao());
         for (int i = 0; i < linhas->count(); ++i)
             if (linhas->item(i)->text().compare(nome, Qt::CaseInsensitive) == 0)
                 return true;
         return false;
     }
 
-    TListaT fLista;
 };

@@ -29,6 +29,9 @@ public:
     explicit THistorico(const QString& pIdDono = QString(), const TTipoHistorico* pTipoHistorico = nullptr);
     ~THistorico() override;
 
+    // O dono que o SQL grava (contato ou negócio), com o mesmo nome nas duas entradas.
+    QString idDono() const { return fIdDonoSql; }
+    void setIdDono(const QString& v) { fIdDonoSql = v; }
     TTipoHistorico* TipoHistorico() const { return fTipoHistorico.get(); }
     QDate Data() const { return fData; }
     void setData(const QDate& v) { fData = v; }
@@ -46,6 +49,24 @@ public:
     // Carrega a entrada e junta à lista os arquivos gravados.
     void SQL_PegaDados();
     void Assign(const TTipoBase& Source) override;
+
+    // Os arquivos da entrada, para as telas. Um anexo novo é uma cópia ligada a esta entrada.
+    int quantidadeArquivos() const { return fListaArquivos.count(); }
+    TArquivo* arquivo(int indice) const { return fListaArquivos.get(indice)->Arquivo(); }
+    void incluirArquivo(const TArquivo& arquivo)
+    {
+        auto* item = fListaArquivos.addItem();
+        item->setIdHistorico(fIdentificador);
+        item->Arquivo()->Assign(arquivo);
+    }
+    // Só da memória; quem tira o arquivo do banco é quem chama.
+    void removerArquivo(int indice) { fListaArquivos.remover(indice); }
+    // Junta aos da memória os arquivos gravados desta entrada.
+    void carregarArquivos()
+    {
+        fListaArquivos.idHistorico = fIdentificador;
+        fListaArquivos.stringsLista();
+    }
 
     // Linha corrente de uma consulta; o tipo carrega no FDQuery2. A lista de arquivos
     // fica como está: só as telas a carregam.

@@ -4,6 +4,8 @@
 #include "forms/TLembrancaTela.h"
 #include "forms/TPecasEditor.h"
 #include "util/TEditDinheiro.h"
+#include "forms/anexo/TframesArquivos.h"
+#include "forms/historico/TframesHistoricos.h"
 #include "forms/negocio/TframeServicoProdutoNegocio.h"
 #include "model/TNegocioConstantes.h"
 #include "model/TPessoa.h"
@@ -219,10 +221,24 @@ void TfrCadastroNegocio::mostrarPessoa()
 
 void TfrCadastroNegocio::criarFrames()
 {
-    frameServicoProdutoPessoa = new TframeServicoProdutoNegocio(Negocio->Identificador(), fUsuario);
-    TPecasEditor::adicionarAba(PageControl1, "tabInteresses", "Interesse Produtos/Serviços",
-                               frameServicoProdutoPessoa);
-    connect(frameServicoProdutoPessoa, &TframeDetalhes::OnAtualizou, this, &TfrCadastroNegocio::OnAtualizou);
+    const QString id = Negocio->Identificador();
+    frameArquivosPessoa = new TframeArquivosNegocio(id, fUsuario);
+    frameHistoricosPessoa = new TframeHistoricosNegocio(id, fUsuario);
+    frameServicoProdutoPessoa = new TframeServicoProdutoNegocio(id, fUsuario);
+
+    const struct {
+        const char* nome;
+        const char* titulo;
+        TframeDetalhes* frame;
+    } abas[] = {
+        {"tabInteresses", "Interesse Produtos/Serviços", frameServicoProdutoPessoa},
+        {"tabArquivos", "Arquivos", frameArquivosPessoa},
+        {"tabHistorico", "Histórico", frameHistoricosPessoa},
+    };
+    for (const auto& aba : abas) {
+        TPecasEditor::adicionarAba(PageControl1, aba.nome, aba.titulo, aba.frame);
+        connect(aba.frame, &TframeDetalhes::OnAtualizou, this, &TfrCadastroNegocio::OnAtualizou);
+    }
 }
 
 void TfrCadastroNegocio::mostrarNegocio()
@@ -302,8 +318,9 @@ void TfrCadastroNegocio::btnSalvarPessoaClick()
     Negocio->setResultado(QString::number(cmbbxResultado->currentIndex()));
     Negocio->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
     Negocio->setNota(QString("%1").arg(cmbbxNota->currentIndex(), 2, 10, QChar('0')));
-    // O negócio vai antes dos interesses, que dependem dele no banco.
+    // O negócio vai antes dos detalhes, que dependem dele no banco.
     Negocio->SQL_Insert();
-    frameServicoProdutoPessoa->persisteInfos();
+    for (TframeDetalhes* frame : {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa})
+        frame->persisteInfos();
     accept();
 }

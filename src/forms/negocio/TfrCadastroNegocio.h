@@ -17,7 +17,7 @@ class TUsuario;
 class TframeDetalhes;
 
 // "Cadastro de Negócios": cria ou altera um negócio de um contato, com a aba de
-// interesses em produtos e serviços. Só "Salvar" grava: o negócio primeiro, depois as
+// interesses em produtos e serviços, arquivos e histórico. Só "Salvar" grava: o negócio primeiro, depois as
 // abas; fechar de outro jeito não grava nem pergunta (exclusões nas abas já estão no banco).
 //
 // Uso:  if (TfrCadastroNegocio::editar(usuarioLogado, idNegocio, idPessoa, this)) ... refazer a busca
@@ -72,5 +72,7 @@ private:
     QTabWidget* PageControl1;
 
     TframeDetalhes* frameServicoProdutoPessoa;
+    TframeDetalhes* frameArquivosPessoa;
+    TframeDetalhes* frameHistoricosPessoa;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

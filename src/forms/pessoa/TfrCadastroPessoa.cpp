@@ -3,7 +3,9 @@
 #include "forms/TConferencias.h"
 #include "forms/TLembrancaTela.h"
 #include "forms/TPecasEditor.h"
+#include "forms/anexo/TframesArquivos.h"
 #include "forms/base/TfrCadastroTipos.h"
+#include "forms/historico/TframesHistoricos.h"
 #include "forms/pessoa/TCaixaTipo.h"
 #include "forms/pessoa/TframeEnderecosPessoa.h"
 #include "forms/pessoa/TframeServicoProdutoPessoa.h"
@@ -190,6 +192,8 @@ void TfrCadastroPessoa::criarFrames()
     frameTelefonesPessoa = new TframeTelefonesPessoa(id, fUsuario);
     frameServicoProdutoPessoa = new TframeServicoProdutoPessoa(id, fUsuario);
     frameDocumentosPessoa = new TframeDocumentosPessoa(id, fUsuario);
+    frameArquivosPessoa = new TframeArquivosPessoa(id, fUsuario);
+    frameHistoricosPessoa = new TframeHistoricosPessoa(id, fUsuario);
 
     const struct {
         const char* nome;
@@ -201,6 +205,8 @@ void TfrCadastroPessoa::criarFrames()
         {"tabMidiasSociais", "E-mails/Redes Sociais/Páginas/Blogs", frameHPMidiasSociaisPessoa},
         {"tabTelefones", "Telefones", frameTelefonesPessoa},
         {"tabInteresses", "Interesse Produtos/Serviços", frameServicoProdutoPessoa},
+        {"tabArquivos", "Arquivos", frameArquivosPessoa},
+        {"tabHistorico", "Histórico", frameHistoricosPessoa},
     };
     for (const auto& aba : abas) {
         TPecasEditor::adicionarAba(PageControl1, aba.nome, aba.titulo, aba.frame);
@@ -219,7 +225,7 @@ void TfrCadastroPessoa::aplicarSomenteLeitura()
     // O dono recebe os botões das abas liberados, seja qual for o seu perfil.
     for (TframeDetalhes* frame : {static_cast<TframeDetalhes*>(frameEnderecosPessoa), frameHPMidiasSociaisPessoa,
                                   frameTelefonesPessoa, frameDocumentosPessoa,
-                                  frameServicoProdutoPessoa})
+                                  frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa})
         frame->liberarEdicao(permitido);
     edtNome->setReadOnly(!permitido);
     edtObs->setReadOnly(!permitido);
@@ -264,7 +270,7 @@ bool TfrCadastroPessoa::salvar()
     Pessoa->SQL_Insert();
     for (TframeDetalhes* frame : {frameDocumentosPessoa, static_cast<TframeDetalhes*>(frameEnderecosPessoa),
                                   frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
-                                  frameServicoProdutoPessoa})
+                                  frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa})
         frame->persisteInfos();
 
     btnSalvarPessoa->setEnabled(false);

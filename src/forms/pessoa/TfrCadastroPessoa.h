@@ -16,7 +16,7 @@ class TframeDetalhes;
 class TframeEnderecosPessoa;
 
 // "Cadastro de Pessoa": cria um contato ou mostra e altera um existente, com as abas de
-// documentos, endereços, e-mails/páginas, telefones e interesses. Só "Salvar" grava: o
+// documentos, endereços, e-mails/páginas, telefones, interesses, arquivos e histórico. Só "Salvar" grava: o
 // contato primeiro, depois cada aba. Fecha com Accepted depois de gravar.
 //
 // Uso:  TfrCadastroPessoa cadastro(usuarioLogado, this);           // contato novo
@@ -73,5 +73,7 @@ private:
     TframeDetalhes* frameTelefonesPessoa;
     TframeDetalhes* frameServicoProdutoPessoa;
     TframeDetalhes* frameDocumentosPessoa;
+    TframeDetalhes* frameArquivosPessoa;
+    TframeDetalhes* frameHistoricosPessoa;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -92,6 +92,11 @@ void TfrDetalhe::adicionarCampo(const QString& rotulo, QWidget* campo, QWidget* 
     fCampos->addRow(legenda, linha);
 }
 
+void TfrDetalhe::adicionarLinhaInteira(QWidget* campo)
+{
+    fCampos->addRow(campo);
+}
+
 void TfrDetalhe::preselecionarCaixas()
 {
     const QString arquivo = arquivoConfiguracao();

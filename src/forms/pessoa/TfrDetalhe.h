@@ -42,6 +42,8 @@ protected:
 
     // Linha de campo com legenda; aoLado divide a linha com o campo.
     void adicionarCampo(const QString& rotulo, QWidget* campo, QWidget* aoLado = nullptr);
+    // Linha sem legenda, da largura do diálogo.
+    void adicionarLinhaInteira(QWidget* campo);
     // A barra de cima, à esquerda do "Ok".
     QHBoxLayout* barra() const { return fBarra; }
     const TUsuario& usuario() const { return fUsuario; }

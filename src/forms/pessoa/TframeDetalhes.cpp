@@ -38,14 +38,15 @@ void TframeDetalhes::montarTela()
     botoes->setContentsMargins(0, 0, 0, 0);
     botoes->addStretch();
     botoes->addWidget(btnNovo);
-    if (fDescricao.tituloChave) {
+    if (fDescricao.tituloChave || fDescricao.alteraListaSimples) {
         btnAlterar = new QPushButton("Alterar", this);
         btnAlterar->setObjectName("btnAlterar");
         botoes->addWidget(btnAlterar);
-        fVisao = criarListaChaveValor();
-    } else {
-        fVisao = criarListaSimples();
     }
+    if (fDescricao.tituloChave)
+        fVisao = criarListaChaveValor();
+    else
+        fVisao = criarListaSimples();
     // O Enter dos campos do editor não pode acionar estes botões.
     for (QPushButton* botao : findChildren<QPushButton*>()) {
         botao->setAutoDefault(false);
@@ -89,7 +90,7 @@ QTableWidget* TframeDetalhes::criarListaChaveValor()
 QListWidget* TframeDetalhes::criarListaSimples()
 {
     auto* lista = new QListWidget(this);
-    lista->setObjectName("ListBox1");
+    lista->setObjectName(fDescricao.nomeListaSimples);
     lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lista->setUniformItemSizes(true);
     return lista;
@@ -198,7 +199,7 @@ bool TframeDetalhes::ValueListEditor1KeyDown(QKeyEvent* evento)
 
 void TframeDetalhes::persisteInfos()
 {
-    if (quantidade() == 0 || !fMudouAlgo)
+    if (quantidade() == 0 || (!fMudouAlgo && !fDescricao.gravaSempre))
         return;
     for (int i = 0; i < quantidade(); ++i)
         gravar(i);

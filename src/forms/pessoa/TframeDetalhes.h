@@ -20,6 +20,11 @@ struct TDescricaoFrame {
     int larguraChave;
     int larguraValor;
     bool gravaDono;           // persisteInfos põe o dono (contato, negócio) em cada item
+    // Lista simples: nome do controle e se tem "Alterar" (anexos) ou não (interesses).
+    const char* nomeListaSimples = "ListBox1";
+    bool alteraListaSimples = false;
+    // persisteInfos grava tudo mesmo sem mudança (anexos: a ligação de cada um é refeita).
+    bool gravaSempre = false;
 };
 
 // Aba de detalhes de um dono, contato ou negócio (telefones, e-mails, documentos,

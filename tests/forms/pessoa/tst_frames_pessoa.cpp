@@ -1,4 +1,6 @@
 #include "CenarioPessoa.h"
+#include "forms/anexo/TframesArquivos.h"
+#include "forms/historico/TframesHistoricos.h"
 #include "forms/pessoa/TframeEnderecosPessoa.h"
 #include "forms/pessoa/TframeServicoProdutoPessoa.h"
 #include "forms/pessoa/TframesPessoa.h"
@@ -30,7 +32,9 @@ void contatoComDoisTelefones(TBaseTeste& base)
 
 QAbstractItemView* listaDe(QWidget& frame)
 {
-    return campo<QAbstractItemView>(&frame, frame.findChild<QTableWidget*>() ? "ValueListEditor1" : "ListBox1");
+    if (frame.findChild<QTableWidget*>())
+        return campo<QAbstractItemView>(&frame, "ValueListEditor1");
+    return campo<QAbstractItemView>(&frame, frame.findChild<QListWidget*>("lstbxArquivos") ? "lstbxArquivos" : "ListBox1");
 }
 
 // Duplo clique na lista; devolve o nome do diálogo que abriu (e foi fechado) ou vazio.
@@ -76,6 +80,8 @@ private slots:
         QTest::newRow("e-mails") << criar<TFrameHPMidiasSociaisPessoa>() << 5 << "frCadastroHPMidiasSociaisPessoa";
         QTest::newRow("documentos") << criar<TframeDocumentosPessoa>() << 6 << "frCadastroDocumentoPessoa";
         QTest::newRow("interesses") << criar<TframeServicoProdutoPessoa>() << 7 << "";
+        QTest::newRow("arquivos") << criar<TframeArquivosPessoa>() << 10 << "frCadastroArquivo";
+        QTest::newRow("histórico") << criar<TframeHistoricosPessoa>() << 12 << "frCadastroHistoricoPessoa";
     }
 
     // Sem a permissão da aba: vê os itens, mas "+", "Alterar", duplo clique e Delete não
@@ -100,6 +106,10 @@ private slots:
                       + kContato + "', '4ADFC3467A9A53E38E8E5B50FDE18705', '123')");
         base.executar("INSERT INTO INTERESSES_SERVICOS_PESSOAS(ID_INTERESSE_SERVICO, ID_PESSOA) VALUES("
                       "'9496E99701D655168C818AED59C16DA1', '" + kContato + "')");
+        base.executar("INSERT INTO ARQUIVOS(ID_ARQUIVO, NOME, TITULO) VALUES('A1', '/tmp/a.pdf', 'A')");
+        base.executar("INSERT INTO ARQUIVOS_PESSOAS(ID_ARQUIVO, ID_PESSOA) VALUES('A1', '" + kContato + "')");
+        base.executar("INSERT INTO HISTORICOS(ID_HISTORICO, ID_PESSOA, ID_TIPO_HISTORICO, DATA, TEXTO) VALUES('HI1', '"
+                      + kContato + "', '88E1CB3016CA5F599709B77A0E6617A7', '2026-01-02', 'visita')");
 
         auto semPermissao = conta(kDono, semPosicao(posicao));
         auto negado = criarFrame(*semPermissao);
