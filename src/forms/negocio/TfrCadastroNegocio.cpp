@@ -7,6 +7,7 @@
 #include "forms/anexo/TframesArquivos.h"
 #include "forms/historico/TframesHistoricos.h"
 #include "forms/negocio/TframeServicoProdutoNegocio.h"
+#include "forms/tarefa/TframeTarefasNegocio.h"
 #include "model/TNegocioConstantes.h"
 #include "model/TPessoa.h"
 #include "model/TUsuario.h"
@@ -225,6 +226,7 @@ void TfrCadastroNegocio::criarFrames()
     frameArquivosPessoa = new TframeArquivosNegocio(id, fUsuario);
     frameHistoricosPessoa = new TframeHistoricosNegocio(id, fUsuario);
     frameServicoProdutoPessoa = new TframeServicoProdutoNegocio(id, fUsuario);
+    FrameTarefasNegocio = new TframeTarefasNegocio(id, fUsuario);
 
     const struct {
         const char* nome;
@@ -234,6 +236,7 @@ void TfrCadastroNegocio::criarFrames()
         {"tabInteresses", "Interesse Produtos/Serviços", frameServicoProdutoPessoa},
         {"tabArquivos", "Arquivos", frameArquivosPessoa},
         {"tabHistorico", "Histórico", frameHistoricosPessoa},
+        {"tabTarefas", "Tarefas", FrameTarefasNegocio},
     };
     for (const auto& aba : abas) {
         TPecasEditor::adicionarAba(PageControl1, aba.nome, aba.titulo, aba.frame);
@@ -320,7 +323,8 @@ void TfrCadastroNegocio::btnSalvarPessoaClick()
     Negocio->setNota(QString("%1").arg(cmbbxNota->currentIndex(), 2, 10, QChar('0')));
     // O negócio vai antes dos detalhes, que dependem dele no banco.
     Negocio->SQL_Insert();
-    for (TframeDetalhes* frame : {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa})
+    for (TframeDetalhes* frame : {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa,
+                                  FrameTarefasNegocio})
         frame->persisteInfos();
     accept();
 }

@@ -17,7 +17,7 @@ class TUsuario;
 class TframeDetalhes;
 
 // "Cadastro de Negócios": cria ou altera um negócio de um contato, com a aba de
-// interesses em produtos e serviços, arquivos e histórico. Só "Salvar" grava: o negócio primeiro, depois as
+// interesses em produtos e serviços, arquivos, histórico e tarefas. Só "Salvar" grava: o negócio primeiro, depois as
 // abas; fechar de outro jeito não grava nem pergunta (exclusões nas abas já estão no banco).
 //
 // Uso:  if (TfrCadastroNegocio::editar(usuarioLogado, idNegocio, idPessoa, this)) ... refazer a busca
@@ -74,5 +74,6 @@ private:
     TframeDetalhes* frameServicoProdutoPessoa;
     TframeDetalhes* frameArquivosPessoa;
     TframeDetalhes* frameHistoricosPessoa;
+    TframeDetalhes* FrameTarefasNegocio;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

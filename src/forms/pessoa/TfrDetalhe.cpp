@@ -92,6 +92,12 @@ void TfrDetalhe::adicionarCampo(const QString& rotulo, QWidget* campo, QWidget* 
     fCampos->addRow(legenda, linha);
 }
 
+void TfrDetalhe::adicionarListaLembrada(TCaixaTipo* caixa, const QString& rotulo)
+{
+    fCaixas.append(caixa);
+    adicionarCampo(rotulo, caixa);
+}
+
 void TfrDetalhe::adicionarLinhaInteira(QWidget* campo)
 {
     fCampos->addRow(campo);

@@ -35,6 +35,8 @@ protected:
         return caixa;
     }
 
+    // Lista de itens fixos cujo texto mostrado é lembrado, como o das caixas de cadastro.
+    void adicionarListaLembrada(TCaixaTipo* caixa, const QString& rotulo);
     // Detalhe novo: cada caixa escolhe o texto lembrado.
     void preselecionarCaixas();
     // Copia a escolha da caixa para o tipo do registro; false quando nada está escolhido.
