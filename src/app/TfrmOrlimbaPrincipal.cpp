@@ -2,6 +2,7 @@
 
 #include "app/TAplicacao.h"
 #include "app/TLancador.h"
+#include "app/TLembretes.h"
 #include "app/TVerificadorAtualizacao.h"
 #include "app/TfrSobre.h"
 #include "mail/TRelatorioErro.h"
@@ -21,6 +22,7 @@
 #include "util/TDialogos.h"
 #include "util/TEstilos.h"
 #include "util/TFormatos.h"
+#include "util/TRelogio.h"
 #include "util/TUtils.h"
 
 #include <QActionGroup>
@@ -70,7 +72,7 @@ TfrmOrlimbaPrincipal::TfrmOrlimbaPrincipal(const QString& pastaPrograma, QWidget
 TfrmOrlimbaPrincipal::~TfrmOrlimbaPrincipal()
 {
     const QString arq = arquivoConfiguracao();
-    TUtils::SetIniValue(arq, "datafim", "datafim", TFormatos::textoDataHora(QDateTime::currentDateTime()));
+    TUtils::SetIniValue(arq, "datafim", "datafim", TFormatos::textoDataHora(TRelogio::agora()));
     TUtils::SetIniValue(arq, "PageControl1", "PageControl1", QString::number(PageControl1->currentIndex()));
     TUtils::SetIniValue(arq, "PageControl2", "PageControl2", QString::number(PageControl2->currentIndex()));
     TAplicacao::setTratadorExcecao({});
@@ -330,6 +332,10 @@ bool TfrmOrlimbaPrincipal::FormCreate()
     getAllStyles();
     TFormatos::aplicar();
     criaAtalho2(false);
+    // Antes de a janela aparecer: os lembretes que venceram com o programa fechado.
+    Lembretes = new TLembretes(*fUsuario, this, TrayIcon1);
+    Lembretes->iniciar(
+        TFormatos::lerDataHora(TUtils::GetIniValue(arquivoConfiguracao(), "datafim", "datafim")));
     return true;
 }
 

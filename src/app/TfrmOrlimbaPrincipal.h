@@ -11,6 +11,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
+class TLembretes;
 class QTabWidget;
 class QWidget;
 class TGradeHtml;
@@ -49,6 +50,8 @@ public:
     QWidget* tabNegocios = nullptr;
     QWidget* tabTarefas = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
+    // Os lembretes das tarefas, ligados depois do login.
+    TLembretes* Lembretes = nullptr;
 
 protected:
     void showEvent(QShowEvent* evento) override;
