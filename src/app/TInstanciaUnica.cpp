@@ -1,7 +1,11 @@
 #include "app/TInstanciaUnica.h"
 
+#include "util/TUtils.h"
+
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 TInstanciaUnica::TInstanciaUnica(QObject* pai)
     : QObject(pai)
@@ -13,7 +17,12 @@ QString TInstanciaUnica::nomeCanal()
     QString usuario = qEnvironmentVariable("USER");
     if (usuario.isEmpty())
         usuario = qEnvironmentVariable("USERNAME");
-    return "TfrmOrlimbaPrincipal-" + usuario;
+    // Na pasta de execução do usuário (XDG_RUNTIME_DIR, só dele): no /tmp comum outra
+    // conta poderia criar o nome antes e calar o programa.
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (pasta.isEmpty())
+        pasta = TUtils::AppDataPathRaiz();
+    return QDir(pasta).filePath("TfrmOrlimbaPrincipal-" + usuario);
 }
 
 bool TInstanciaUnica::avisarInstanciaExistente()
@@ -24,8 +33,11 @@ bool TInstanciaUnica::avisarInstanciaExistente()
         return false;
     s.write("mostrar\n");
     s.waitForBytesWritten(1000);
-    s.waitForReadyRead(5000);  // a instância responde depois de se mostrar
-    return true;
+    // Só sai quem ouviu a resposta da primeira instância: um canal mudo não cala o programa.
+    QByteArray resposta;
+    while (!resposta.contains('\n') && s.waitForReadyRead(5000))
+        resposta += s.readAll();
+    return resposta.startsWith("ok");
 }
 
 bool TInstanciaUnica::escutar()

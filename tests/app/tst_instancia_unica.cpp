@@ -1,6 +1,9 @@
 #include "TBaseTeste.h"
+#include "app/TInstanciaUnica.h"
 
 #include <QFile>
+#include <QLocalServer>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,11 +32,10 @@ private slots:
         primeiro.setProcessEnvironment(env);
         primeiro.start(programa.path() + "/tramelo", {});
         QVERIFY(primeiro.waitForStarted());
-        // Espera o primeiro abrir o canal (o socket aparece na pasta temporária).
-        QTRY_VERIFY_WITH_TIMEOUT(primeiro.state() == QProcess::Running
-                                     && !QDir(QDir::tempPath()).entryList({"TfrmOrlimbaPrincipal-" + env.value("USER")},
-                                                                          QDir::System).isEmpty(),
-                                 20000);
+        // Espera o primeiro abrir o canal (o socket aparece na pasta de execução do usuário).
+        const QString canal = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+            + "/TfrmOrlimbaPrincipal-" + env.value("USER");
+        QTRY_VERIFY_WITH_TIMEOUT(primeiro.state() == QProcess::Running && QFileInfo::exists(canal), 20000);
 
         QProcess segundo;
         segundo.setProcessEnvironment(env);
@@ -47,6 +49,26 @@ private slots:
         QCOMPARE(primeiro.state(), QProcess::Running);
         primeiro.kill();
         primeiro.waitForFinished(10000);
+    }
+
+    // O nome tomado por outra conta no /tmp comum não é mais o canal; um canal que aceita
+    // a conexão mas não responde não faz o programa sair calado.
+    void canalTomadoOuMudoNaoCala()
+    {
+        qputenv("USER", "teste-mudo-" + QByteArray::number(QCoreApplication::applicationPid()));
+        const QString canal = TInstanciaUnica::nomeCanal();
+        QVERIFY2(canal.startsWith(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/'),
+                 qPrintable(canal));
+        QCOMPARE(QFileInfo(QFileInfo(canal).path()).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+
+        QLocalServer invasor;
+        QVERIFY(invasor.listen(QDir::tempPath() + "/TfrmOrlimbaPrincipal-" + qEnvironmentVariable("USER")));
+        QVERIFY(!TInstanciaUnica::avisarInstanciaExistente());
+
+        QLocalServer mudo;
+        QVERIFY(mudo.listen(canal));
+        QVERIFY(!TInstanciaUnica::avisarInstanciaExistente());
     }
 };
 

@@ -172,9 +172,11 @@ void TfrValidaLoginSenha::btnEsqueciMinhaSenhaClick()
                             + "\"",
                         this);
     // A thread de envio se libera sozinha e mostra ela mesma uma falha de envio.
-    new TSendMailTolmek(TSuporte::servidor(), {conta.Email(), suporte},
-                       {"Caro(a) usuário(a) " + conta.Nome() + "<br>",
-                        "seu login é " + conta.Login() + " e sua senha é " + conta.Senha()},
+    // Só para o dono da conta; o texto da conta vai escapado no HTML do e-mail.
+    new TSendMailTolmek(TSuporte::servidor(), {conta.Email()},
+                       {"Caro(a) usuário(a) " + conta.Nome().toHtmlEscaped() + "<br>",
+                        "seu login é " + conta.Login().toHtmlEscaped() + " e sua senha é "
+                            + conta.Senha().toHtmlEscaped()},
                        "Tramelo - Informações sobre login e senha!");
 }
 

@@ -241,6 +241,8 @@ private slots:
         QCOMPARE(campo<QLabel>(&tela, "Label5")->text(), QString("Senha"));
     }
 
+    // Pelo servidor do suporte, só para o e-mail da conta; nome e senha com "<" e "&"
+    // chegam inteiros, escapados no HTML.
     void esqueciMinhaSenhaEnviaPeloSuporte()
     {
         ServidorSmtpTeste smtp;
@@ -250,14 +252,14 @@ private slots:
         qputenv("TRAMELO_SUPORTE_PORTA", QByteArray::number(smtp.porta()));
         qputenv("TRAMELO_SUPORTE_LOGIN", "suporte@teste.local");
         qputenv("TRAMELO_SUPORTE_SENHA", TCriptografia::Encode("senha do suporte").toLatin1());
-        base->executar("UPDATE USUARIOS SET NOME = 'Bruno Sá', SENHA = 'Çenha 1' WHERE ID_USUARIO = 'U_BRUNO'");
+        base->executar("UPDATE USUARIOS SET NOME = 'Bruno Sá & <b>Cia</b>', SENHA = 'Çe<n&ha 1' WHERE ID_USUARIO = 'U_BRUNO'");
 
         TfrValidaLoginSenha tela;
         tela.show();
         preencher(&tela, "edtLogin", "bruno (Vendas)");
         campo<QPushButton>(&tela, "btnEsqueciMinhaSenha")->click();
         QCOMPARE(TDialogos::textos(),
-                 QStringList{"A senha do usuário \"Bruno Sá\" será enviada para o e-mail \"bruno@empresa.com.br\"\r"
+                 QStringList{"A senha do usuário \"Bruno Sá & <b>Cia</b>\" será enviada para o e-mail \"bruno@empresa.com.br\"\r"
                              "Caso você não tenha mais acesso a esse e-mail entre em contato com "
                              "\"suporte@teste.local\""});
         QVERIFY(tela.isVisible());
@@ -267,10 +269,11 @@ private slots:
         QCOMPARE(envelope["login"].toString(), QString("suporte@teste.local"));
         QCOMPARE(envelope["tls"].toBool(), true);
         QCOMPARE(envelope["rcpt_tos"].toArray().toVariantList(),
-                 QVariantList({"bruno@empresa.com.br", "suporte@teste.local"}));
+                 QVariantList({"bruno@empresa.com.br"}));
         QCOMPARE(envelope["assunto"].toString(), QString("Tramelo - Informações sobre login e senha!"));
         const QString corpo = envelope["corpo"].toString();
-        QVERIFY2(corpo.contains("Caro(a) usuário(a) Bruno Sá<br>\r\nseu login é bruno e sua senha é Çenha 1"),
+        QVERIFY2(corpo.contains("Caro(a) usuário(a) Bruno Sá &amp; &lt;b&gt;Cia&lt;/b&gt;<br>\r\nseu login é bruno e sua "
+                                "senha é Çe&lt;n&amp;ha 1"),
                  qPrintable(corpo));
         // Falha de envio apareceria como mensagem: não houve nenhuma além do aviso.
         QCOMPARE(TDialogos::textos().size(), 1);
