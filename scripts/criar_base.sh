@@ -17,7 +17,7 @@ trap 'rm -f "$temp"' EXIT
   echo "CREATE DATABASE '$temp' USER 'SYSDBA' PASSWORD 'masterkey' PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8;"
   cat "$aqui/db/schema.sql" "$aqui/db/dados_iniciais.sql"
 } | isql-fb -q -bail -ch UTF8 >/dev/null
-chmod 666 "$temp"
+chmod 600 "$temp"
 # mv -n não substitui um arquivo que tenha aparecido entretanto.
 mv -n "$temp" "$destino"
 [ -e "$temp" ] && { echo "Base existente mantida: $destino"; exit 0; }

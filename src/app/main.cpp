@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    if (!dataModule.avisoSeguranca().isEmpty())
+        TDialogos::mensagem(dataModule.avisoSeguranca());
+
     TfrmOrlimbaPrincipal janela(pastaPrograma);
     QObject::connect(&instancia, &TInstanciaUnica::mostrarPedido, &janela, [&janela] {
         qInfo("Tramelo: outra instância pediu a janela principal");

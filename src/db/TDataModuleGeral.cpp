@@ -1,5 +1,7 @@
 #include "db/TDataModuleGeral.h"
 
+#include "db/TProtecaoArquivoBase.h"
+
 #include "db/TFB.h"
 #include "util/TUtils.h"
 
@@ -100,6 +102,7 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
         // O cliente Firebird toma a raiz (firebird.conf, plugins) desta variável.
         qputenv("FIREBIRD", QFile::encodeName(QDir::toNativeSeparators(fPastaPrograma)));
         caminho = fPastaPrograma + "DataBase/DB.FDB";
+        fAvisoSeguranca = TProtecaoArquivoBase::proteger(caminho);
         fParametros << "Database=" + caminho << "User_Name=SYSDBA"
                     << QStringLiteral("Password=") + kSenhaAdministrador << "DriverID=FB" << "Protocol=local";
     } else {

@@ -19,6 +19,8 @@ public:
     // Configura e abre a conexão; false com o erro do motor quando não abre.
     bool DataModuleCreate(QString* erro = nullptr);
     QStringList parametros() const { return fParametros; }
+    // Aviso sobre as permissões do arquivo da base embarcada; vazio quando estava protegido.
+    QString avisoSeguranca() const { return fAvisoSeguranca; }
     bool embarcado() const;
 
     static QChar retornaDriveServidor();
@@ -37,6 +39,7 @@ private:
     QString fPastaPrograma;
     QString fNomeConexao;
     QStringList fParametros;
+    QString fAvisoSeguranca;
 };
 
 extern TDataModuleGeral* DataModuleGeral;

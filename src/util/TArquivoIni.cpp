@@ -121,6 +121,8 @@ void TArquivoIni::gravar() const
     if (!f.open(QIODevice::WriteOnly))
         throw std::runtime_error(QStringLiteral("Não foi possível gravar %1: %2")
                                      .arg(fCaminho, f.errorString()).toStdString());
+    // Configurações (senha do SMTP embaralhada, servidor da base) só para o dono.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write((fLinhas.join("\r\n") + "\r\n").toUtf8());
     if (!f.commit())
         throw std::runtime_error(QStringLiteral("Não foi possível gravar %1: %2")
