@@ -190,9 +190,20 @@ void TfrCadastroPerfil::Button1Click()
     TTipoPerfil* perfil = perfilEscolhido();
     if (!perfil)
         return;
+    // Cada posição é uma letra da cadeia: uma célula vazia ou com dois caracteres
+    // deslocaria todas as seguintes. Só "0" ou "1"; nada é gravado antes de tudo conferido.
     QString permissoes;
-    for (int linha = 0; linha < TTipoPerfil::kTotalPosicoes; ++linha)
-        permissoes += ValueListEditor1->item(linha, kColunaValor)->text();
+    for (int linha = 0; linha < TTipoPerfil::kTotalPosicoes; ++linha) {
+        const QString valor = ValueListEditor1->item(linha, kColunaValor)->text().trimmed();
+        if (valor != "0" && valor != "1") {
+            TDialogos::mensagem("A permissão \"" + ValueListEditor1->item(linha, 0)->text()
+                                    + "\" precisa ser 0 (não permitido) ou 1 (permitido).",
+                                this);
+            ValueListEditor1->setCurrentCell(linha, kColunaValor);
+            return;
+        }
+        permissoes += valor;
+    }
     perfil->setPERMISSOES(permissoes);
     perfil->SQL_Update();
     accept();

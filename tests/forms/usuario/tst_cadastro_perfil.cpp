@@ -106,6 +106,34 @@ private slots:
         QCOMPARE(permissoesGravadas(kIdAdministrador), QString(17, '1'));
     }
 
+    // Célula vazia, com dois caracteres ou com outro número: recusada com a posição na
+    // mensagem, e nada gravado (antes, todas as posições seguintes se deslocavam).
+    void aplicarSoAceitaZeroOuUm_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("vazia") << "";
+        QTest::newRow("dois caracteres") << "11";
+        QTest::newRow("sete") << "7";
+    }
+
+    void aplicarSoAceitaZeroOuUm()
+    {
+        QFETCH(QString, valor);
+        novoPerfil(*base, "P_VENDAS", "Vendas", "0100000");
+        TfrCadastroPerfil tela;
+        tela.show();
+        preencher(&tela, "cmbbxListaTipoPerfil", "Vendas");
+        auto* grade = campo<QTableWidget>(&tela, "ValueListEditor1");
+        grade->item(15, 1)->setText("1");
+        grade->item(4, 1)->setText(valor);
+        TDialogos::limparRegistros();
+        campo<QPushButton>(&tela, "Button1")->click();
+        QCOMPARE(TDialogos::textos().size(), 1);
+        QVERIFY2(TDialogos::textos().first().contains(grade->item(4, 0)->text()), qPrintable(TDialogos::textos().first()));
+        QVERIFY(tela.isVisible());
+        QCOMPARE(permissoesGravadas("P_VENDAS"), QString("0100000"));
+    }
+
     void inserirPerfil_data()
     {
         QTest::addColumn<QStringList>("resposta");  // vazia: caixa cancelada
