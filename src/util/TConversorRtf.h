@@ -1,4 +1,6 @@
 #pragma once
+#include "util/TLexicoRtf.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -6,31 +8,24 @@
 // Texto simples de um conteúdo RTF, como um controle de texto rico o mostraria:
 // tabelas de fontes e cores, informações e destinos opcionais ficam de fora.
 // Conteúdo que não é RTF volta como texto (UTF-8, ou Latin-1 se não for UTF-8 válido).
-class TConversorRtf {
+class TConversorRtf : private TLexicoRtf::Receptor {
 public:
     static QString textoPlano(const QByteArray& conteudo);
 
 private:
-    struct EstadoGrupo {
-        bool ignorado = false;
-        int caracteresAlternativos = 1; // \ucN: quantos caracteres seguem cada \uN
-    };
+    TConversorRtf() = default;
 
-    explicit TConversorRtf(const QByteArray& rtf);
-
-    QString converter();
-    void lerPalavraDeControle();
-    void lerSimboloDeControle(char simbolo);
-    void aplicarPalavra(const QByteArray& palavra, bool temParametro, int parametro);
-    void escrever(const QString& texto);
+    void abrirGrupo() override;
+    void fecharGrupo() override;
+    void receberPalavra(const TLexicoRtf::Palavra& palavra) override;
+    void receberSimbolo(char simbolo) override;
+    void receberBytes(QByteArrayView bytes) override;
+    void escrever(QChar caractere);
     void escreverQuebraDeParagrafo();
-    bool consumirAlternativo();
+    QString textoFinal();
 
-    const QByteArray fRtf;
-    int fPosicao = 0;
-    EstadoGrupo fEstado;
-    QVector<EstadoGrupo> fPilha;
-    int fAlternativosPendentes = 0;
+    bool fIgnorado = false; // dentro de um destino sem texto
+    QVector<bool> fPilha;
     bool fTerminaEmParagrafo = false;
     QString fTexto;
 };

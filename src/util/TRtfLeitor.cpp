@@ -1,6 +1,7 @@
 #include "util/TRtfLeitor.h"
 
 #include "util/TConversorRtf.h"
+#include "util/TVocabularioRtf.h"
 
 #include <QSet>
 #include <QTextCursor>
@@ -10,34 +11,9 @@
 
 namespace {
 
-// Grupos além deste ficam com o estado do mais fundo: a pilha não cresce sem fim.
-constexpr int kProfundidadeMaxima = 256;
 // 1638 pontos, o maior tamanho que o Word aceita.
 constexpr int kMaiorTamanhoEmMeiosPontos = 3276;
 const char* const kPaginaPadrao = "windows-1252";
-
-// Destinos sem texto para o editor; os marcados com \* que não conhecemos também saem.
-const QSet<QByteArray>& destinosIgnorados()
-{
-    static const QSet<QByteArray> destinos = {
-        "stylesheet", "info",     "pict",       "object",       "objdata",   "header",   "headerl",
-        "headerr",    "headerf",  "footer",     "footerl",      "footerr",   "footerf",  "footnote",
-        "pntext",     "pntxta",   "pntxtb",     "listtext",     "listtable", "listoverridetable",
-        "revtbl",     "rsidtbl",  "xmlnstbl",   "filetbl",      "generator", "themedata",
-        "colorschememapping", "latentstyles", "datastore", "pgdsctbl", "nonshppict", "shpinst",
-        "annotation", "atnid",    "atnauthor",  "xe",           "tc",        "txe"};
-    return destinos;
-}
-
-const QHash<QByteArray, QChar>& palavrasDeCaractere()
-{
-    static const QHash<QByteArray, QChar> caracteres = {
-        {"tab", QChar(u'\t')},      {"line", QChar(QChar::LineSeparator)}, {"emdash", QChar(0x2014)},
-        {"endash", QChar(0x2013)},  {"emspace", QChar(0x2003)},  {"enspace", QChar(0x2002)},
-        {"qmspace", QChar(0x2005)}, {"bullet", QChar(0x2022)},   {"lquote", QChar(0x2018)},
-        {"rquote", QChar(0x2019)},  {"ldblquote", QChar(0x201C)}, {"rdblquote", QChar(0x201D)}};
-    return caracteres;
-}
 
 const QHash<QByteArray, Qt::Alignment>& palavrasDeAlinhamento()
 {
@@ -55,27 +31,6 @@ const QSet<QByteArray>& palavrasDeSublinhado()
                                               "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave",
                                               "ulw", "ulwave"};
     return palavras;
-}
-
-bool ehLetra(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool ehDigito(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int valorHexa(char c)
-{
-    if (ehDigito(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // \b, \b1 ligam; \b0 desliga.
@@ -132,6 +87,14 @@ QString destinoDoLink(const QString& instrucao)
     return argumentos.at(1);
 }
 
+// Uma barra antes da quebra de linha do arquivo vale um \par.
+TLexicoRtf::Palavra palavraPar()
+{
+    TLexicoRtf::Palavra par;
+    par.nome = "par";
+    return par;
+}
+
 } // namespace
 
 bool TRtfLeitor::Caractere::operator==(const Caractere& outro) const
@@ -148,186 +111,69 @@ void TRtfLeitor::ler(const QByteArray& conteudo, QTextDocument* documento)
         documento->setPlainText(TConversorRtf::textoPlano(conteudo));
         return;
     }
-    TRtfLeitor leitor(conteudo);
-    leitor.interpretar();
+    TRtfLeitor leitor;
+    TLexicoRtf::percorrer(conteudo, leitor);
+    leitor.terminarDocumento();
     leitor.preencher(documento);
 }
 
-TRtfLeitor::TRtfLeitor(const QByteArray& rtf)
-    : fRtf(rtf)
-    , fDecodificador(kPaginaPadrao)
+TRtfLeitor::TRtfLeitor()
+    : fDecodificador(kPaginaPadrao)
     , fParagrafos(1)
 {
 }
 
-void TRtfLeitor::interpretar()
-{
-    while (fPosicao < fRtf.size()) {
-        const char c = fRtf.at(fPosicao++);
-        if (c == '{') {
-            abrirGrupo();
-        } else if (c == '}') {
-            if (!fecharGrupo())
-                break;
-        } else if (c == '\\') {
-            if (fPosicao >= fRtf.size())
-                break;
-            const char seguinte = fRtf.at(fPosicao);
-            if (ehLetra(seguinte)) {
-                lerPalavraDeControle();
-            } else {
-                ++fPosicao;
-                lerSimboloDeControle(seguinte);
-            }
-        } else if (c != '\r' && c != '\n' && !consumirAlternativo()) {
-            receberByte(c);
-        }
-    }
-    terminarDocumento();
-}
-
 void TRtfLeitor::abrirGrupo()
 {
-    fAlternativosPendentes = 0;
     fEstado.asterisco = false;
-    if (fPilha.size() >= kProfundidadeMaxima) {
-        ++fGruposAlemDoLimite;
-        return;
-    }
     fPilha.push_back(fEstado);
 }
 
-// Falso quando fecha o grupo de fora: o documento acabou.
-bool TRtfLeitor::fecharGrupo()
+void TRtfLeitor::fecharGrupo()
 {
-    fAlternativosPendentes = 0;
-    if (fGruposAlemDoLimite > 0) {
-        --fGruposAlemDoLimite;
-        return true;
-    }
-    if (fPilha.size() <= 1)
-        return false;
     // Há tabelas de fontes sem o ; depois do nome.
     if (fEstado.destino == Destino::Fontes)
         guardarFonte();
     fEstado = fPilha.takeLast();
-    return true;
 }
 
-void TRtfLeitor::lerPalavraDeControle()
-{
-    const int inicio = fPosicao;
-    while (fPosicao < fRtf.size() && ehLetra(fRtf.at(fPosicao)))
-        ++fPosicao;
-    const QByteArray palavra = fRtf.mid(inicio, fPosicao - inicio);
-
-    bool negativo = false;
-    if (fPosicao + 1 < fRtf.size() && fRtf.at(fPosicao) == '-' && ehDigito(fRtf.at(fPosicao + 1))) {
-        negativo = true;
-        ++fPosicao;
-    }
-    bool temParametro = false;
-    qint64 parametro = 0;
-    while (fPosicao < fRtf.size() && ehDigito(fRtf.at(fPosicao))) {
-        temParametro = true;
-        parametro = std::min<qint64>(parametro * 10 + (fRtf.at(fPosicao) - '0'), 0x7FFFFFFF);
-        ++fPosicao;
-    }
-    if (negativo)
-        parametro = -parametro;
-    // Um espaço logo depois da palavra só a delimita.
-    if (fPosicao < fRtf.size() && fRtf.at(fPosicao) == ' ')
-        ++fPosicao;
-
-    if (palavra == "bin") {
-        fPosicao = static_cast<int>(std::min<qint64>(fRtf.size(), fPosicao + std::max<qint64>(parametro, 0)));
-        return;
-    }
-    if (consumirAlternativo())
-        return;
-    aplicarPalavra(palavra, temParametro, static_cast<int>(parametro));
-}
-
-void TRtfLeitor::lerSimboloDeControle(char simbolo)
-{
-    if (simbolo == '\'') {
-        lerByteEmHexa();
-        return;
-    }
-    if (simbolo == '*') {
-        fEstado.asterisco = true;
-        return;
-    }
-    if (consumirAlternativo())
-        return;
-    switch (simbolo) {
-    case '{':
-    case '}':
-    case '\\':
-        receberTexto(QString(QLatin1Char(simbolo)));
-        break;
-    case '~':
-        receberTexto(QString(QChar::Nbsp));
-        break;
-    case '_':
-        receberTexto(QString(QChar(0x2011)));
-        break;
-    case '\r':
-    case '\n':
-        aplicarPalavra("par", false, 0);
-        break;
-    default: // \- (hífen opcional), \| e \: não aparecem no texto
-        break;
-    }
-}
-
-// Um \'h cortado some inteiro: o dígito que sobrou não é texto.
-void TRtfLeitor::lerByteEmHexa()
-{
-    int byte = 0;
-    for (int digitos = 0; digitos < 2; ++digitos) {
-        const int valor = fPosicao < fRtf.size() ? valorHexa(fRtf.at(fPosicao)) : -1;
-        if (valor < 0)
-            return;
-        byte = byte * 16 + valor;
-        ++fPosicao;
-    }
-    if (!consumirAlternativo())
-        receberByte(static_cast<char>(byte));
-}
-
-void TRtfLeitor::aplicarPalavra(const QByteArray& palavra, bool temParametro, int parametro)
+void TRtfLeitor::receberPalavra(const TLexicoRtf::Palavra& palavra)
 {
     if (fEstado.destino == Destino::Ignorado)
         return;
     if (fEstado.asterisco) {
         fEstado.asterisco = false;
         // O único destino opcional que nos interessa é a instrução de um campo.
-        if (palavra != "fldinst") {
+        if (palavra.nome != "fldinst") {
             fEstado.destino = Destino::Ignorado;
             return;
         }
     }
-    if (palavra == "uc" && temParametro) {
-        fEstado.caracteresAlternativos = std::max(parametro, 0);
-    } else if (palavra == "u" && temParametro) {
-        // \u grava unidades UTF-16 com sinal: -3913 é 0xF0B7. Fora disso não há caractere,
-        // mas o alternativo continua sendo pulado.
-        if (parametro >= -32768 && parametro <= 65535)
-            receberTexto(QString(QChar(static_cast<char16_t>(parametro))));
-        fAlternativosPendentes = fEstado.caracteresAlternativos;
-    } else if (aplicarDestino(palavra)) {
+    // O \uN vale em qualquer destino: nomes de fonte e instruções de campo também o usam.
+    if (palavra.unicode) {
+        receberTexto(QString(*palavra.unicode));
+    } else if (aplicarDestino(palavra.nome)) {
         return;
     } else if (fEstado.destino == Destino::Fontes) {
-        if (palavra == "f" && temParametro) {
+        if (palavra.nome == "f" && palavra.temParametro) {
             guardarFonte();
-            fFonteEmLeitura = parametro;
+            fFonteEmLeitura = palavra.parametro;
         }
     } else if (fEstado.destino == Destino::Cores) {
-        aplicarNaTabelaDeCores(palavra, parametro);
+        aplicarNaTabelaDeCores(palavra.nome, palavra.parametro);
     } else if (fEstado.destino == Destino::Texto) {
-        aplicarNoTexto(palavra, temParametro, parametro);
+        aplicarNoTexto(palavra.nome, palavra.temParametro, palavra.parametro);
     }
+}
+
+void TRtfLeitor::receberSimbolo(char simbolo)
+{
+    if (simbolo == '*')
+        fEstado.asterisco = true;
+    else if (simbolo == '\r' || simbolo == '\n')
+        receberPalavra(palavraPar());
+    else if (const auto caractere = TVocabularioRtf::caractereDoSimbolo(simbolo))
+        receberTexto(QString(*caractere));
 }
 
 bool TRtfLeitor::aplicarDestino(const QByteArray& palavra)
@@ -344,7 +190,7 @@ bool TRtfLeitor::aplicarDestino(const QByteArray& palavra)
         // O resultado do campo é o texto visível; a instrução já foi lida antes dele.
         fEstado.destino = Destino::Texto;
         fEstado.caractere.link = destinoDoLink(fInstrucaoDeCampo);
-    } else if (destinosIgnorados().contains(palavra)) {
+    } else if (TVocabularioRtf::destinoSemTexto(palavra)) {
         fEstado.destino = Destino::Ignorado;
     } else {
         return false;
@@ -357,8 +203,8 @@ void TRtfLeitor::aplicarNoTexto(const QByteArray& palavra, bool temParametro, in
     Caractere& caractere = fEstado.caractere;
     if (palavra == "par" || palavra == "sect") {
         terminarParagrafo();
-    } else if (palavrasDeCaractere().contains(palavra)) {
-        receberTexto(QString(palavrasDeCaractere().value(palavra)));
+    } else if (const auto gravado = TVocabularioRtf::caractereDaPalavra(palavra)) {
+        receberTexto(QString(*gravado));
     } else if (palavra == "pard") {
         fEstado.alinhamento = Qt::AlignLeft;
     } else if (palavrasDeAlinhamento().contains(palavra)) {
@@ -412,10 +258,10 @@ void TRtfLeitor::aplicarNaTabelaDeCores(const QByteArray& palavra, int parametro
 }
 
 // O decodificador guarda o começo de um caractere de vários bytes até chegar o resto.
-void TRtfLeitor::receberByte(char byte)
+void TRtfLeitor::receberBytes(QByteArrayView bytes)
 {
     if (fEstado.destino != Destino::Ignorado)
-        receberTexto(fDecodificador(QByteArray(1, byte)));
+        receberTexto(fDecodificador(bytes));
 }
 
 void TRtfLeitor::receberTexto(const QString& texto)
@@ -484,14 +330,6 @@ void TRtfLeitor::terminarDocumento()
         fParagrafos.removeLast();
     else
         fParagrafos.last().alinhamento = fEstado.alinhamento;
-}
-
-bool TRtfLeitor::consumirAlternativo()
-{
-    if (fAlternativosPendentes == 0)
-        return false;
-    --fAlternativosPendentes;
-    return true;
 }
 
 void TRtfLeitor::preencher(QTextDocument* documento) const

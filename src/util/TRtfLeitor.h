@@ -1,4 +1,6 @@
 #pragma once
+#include "util/TLexicoRtf.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
@@ -13,7 +15,7 @@ class QTextDocument;
 // pelo LibreOffice, com o que o editor sabe mostrar: fonte, tamanho, negrito, itálico,
 // sublinhado, riscado, cor, alinhamento e links. O resto (imagens, estilos, cabeçalhos,
 // tabelas de informação) fica de fora. Um arquivo corrompido rende o texto que der.
-class TRtfLeitor {
+class TRtfLeitor : private TLexicoRtf::Receptor {
 public:
     // Substitui o conteúdo do documento. O que não começa com {\rtf entra como texto.
     static void ler(const QByteArray& conteudo, QTextDocument* documento);
@@ -38,7 +40,6 @@ private:
     struct EstadoGrupo {
         Destino destino = Destino::Texto;
         bool asterisco = false; // \* sem a palavra de destino ainda
-        int caracteresAlternativos = 1; // \ucN
         Qt::Alignment alinhamento = Qt::AlignLeft;
         Caractere caractere;
     };
@@ -53,34 +54,26 @@ private:
         QVector<Trecho> trechos;
     };
 
-    explicit TRtfLeitor(const QByteArray& rtf);
+    TRtfLeitor();
 
-    void interpretar();
-    void abrirGrupo();
-    bool fecharGrupo();
-    void lerPalavraDeControle();
-    void lerSimboloDeControle(char simbolo);
-    void lerByteEmHexa();
-    void aplicarPalavra(const QByteArray& palavra, bool temParametro, int parametro);
+    void abrirGrupo() override;
+    void fecharGrupo() override;
+    void receberPalavra(const TLexicoRtf::Palavra& palavra) override;
+    void receberSimbolo(char simbolo) override;
+    void receberBytes(QByteArrayView bytes) override;
     bool aplicarDestino(const QByteArray& palavra);
     void aplicarNoTexto(const QByteArray& palavra, bool temParametro, int parametro);
     void aplicarNaTabelaDeCores(const QByteArray& palavra, int parametro);
-    void receberByte(char byte);
     void receberTexto(const QString& texto);
     void guardarFonte();
     void guardarCor();
     void terminarParagrafo();
     void terminarDocumento();
-    bool consumirAlternativo();
     void preencher(QTextDocument* documento) const;
     QTextCharFormat formato(const Caractere& caractere) const;
 
-    const QByteArray fRtf;
-    int fPosicao = 0;
     EstadoGrupo fEstado;
     QVector<EstadoGrupo> fPilha;
-    int fGruposAlemDoLimite = 0;
-    int fAlternativosPendentes = 0;
     QStringDecoder fDecodificador; // a página de código de \ansicpg
     int fFontePadrao = -1;
     QHash<int, QString> fFontes;
