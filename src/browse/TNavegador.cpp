@@ -169,7 +169,12 @@ bool TNavegador::podeNegociar() const
 
 bool TNavegador::recusar(const char* mensagem)
 {
-    if (podeNegociar())
+    return recusar(mensagem, kPosicaoNegocios);
+}
+
+bool TNavegador::recusar(const char* mensagem, int posicao)
+{
+    if (fUsuario->SQL_EPermitido(posicao))
         return false;
     TDialogos::mensagem(mensagem, this);
     return true;

@@ -74,8 +74,9 @@ protected:
     TConsulta& resultadoDaPesquisa();
 
     bool podeNegociar() const;
-    // Mostra a recusa quando falta a permissão; true quando recusou.
+    // Mostra a recusa quando falta a permissão (negócios, se não dita); true quando recusou.
     bool recusar(const char* mensagem);
+    bool recusar(const char* mensagem, int posicao);
     // Seleciona a linha e, se ela for de um contato, abre o menu da grade.
     void abrirMenuDaGrade(int linha, const QString& idPessoa, const QPoint& posicaoGlobal);
     bool confirmarExclusao(const QString& registro, const QString& nome);

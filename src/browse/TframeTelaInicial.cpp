@@ -10,6 +10,7 @@
 #include "model/TPessoa.h"
 #include "model/TTiposBase.h"
 #include "model/TUsuario.h"
+#include "util/TDialogos.h"
 #include "util/TRelogio.h"
 #include "util/TUtils.h"
 
@@ -27,6 +28,13 @@ constexpr int kSegundosContagem = 300;
 
 const char* const kSemPermissaoNegocio = "Você não tem premissão para inserir novos negócios!";
 const char* const kSemPermissaoCadastro = "Você não tem premissão para ver o cadastro completo!";
+const char* const kSemPermissaoPessoa = "Você não tem premissão para inserir/alterar pessoas!";
+const char* const kSemPermissaoDeletarPessoa = "Você não tem premissão para deletar pessoas!";
+const char* const kSomenteLeituraDeOutro =
+    "Você não tem premissão para deletar este contato: ele é \"Somente Leitura\" e só o login que o cadastrou pode "
+    "alterá-lo ou excluí-lo.";
+constexpr int kPosicaoPessoas = 2;
+const char* const kVisibilidadeSomenteLeitura = "2";
 
 void deixarPintar()
 {
@@ -255,6 +263,8 @@ void TframeTelaInicial::btnNiverClick(TImagemAniversario* imagem)
 
 void TframeTelaInicial::btnAddPessoaClick()
 {
+    if (recusar(kSemPermissaoPessoa, kPosicaoPessoas))
+        return;
     if (fEditorPessoa)
         reexecutarTexto(fEditorPessoa(QString()));
 }
@@ -305,8 +315,15 @@ void TframeTelaInicial::StringGrid1KeyDown(int tecla)
     const QString idPessoa = TGradeNavegador::idDaLinha(*StringGrid1, StringGrid1->linhaAtual());
     if (idPessoa.isEmpty())
         return;
+    if (recusar(kSemPermissaoDeletarPessoa, kPosicaoPessoas))
+        return;
     TPessoa pessoa(idPessoa);
     pessoa.SQL_PegaDados();
+    if (pessoa.Visibilidade() == kVisibilidadeSomenteLeitura && !pessoa.IdUsuario().isEmpty()
+        && pessoa.IdUsuario() != fUsuario->Identificador()) {
+        TDialogos::mensagem(kSomenteLeituraDeOutro, this);
+        return;
+    }
     if (!confirmarExclusao("o contato", pessoa.Nome()))
         return;
     pessoa.SQL_Delete();

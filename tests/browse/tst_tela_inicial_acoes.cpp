@@ -52,6 +52,8 @@ private slots:
 
     void teclaDelete_data();
     void teclaDelete();
+    void permissoesDeExcluirEIncluir_data();
+    void permissoesDeExcluirEIncluir();
     void refazPesquisaMantemSelecao_data();
     void refazPesquisaMantemSelecao();
     void botoesNovoNegocio_data();
@@ -116,6 +118,63 @@ void TstTelaInicialAcoes::teclaDelete()
         QCOMPARE(tela.frame.consulta(), "i");
         QCOMPARE(nomesListados(tela.grade()), restantes);
     }
+}
+
+// Excluir e incluir contatos pedem a posição 2; um contato "Somente Leitura" de outra
+// conta só o dono exclui.
+void TstTelaInicialAcoes::permissoesDeExcluirEIncluir_data()
+{
+    QTest::addColumn<bool>("posicao2");
+    QTest::addColumn<QString>("dono");
+    QTest::addColumn<QString>("visibilidade");
+    QTest::addColumn<QString>("acao");  // "Delete" ou "+"
+    QTest::addColumn<QString>("recusa"); // vazia: permitido
+    const QString outro = CenarioContatos::kOutroUsuario;
+    const QString eu = CenarioContatos::kUsuario;
+    const QString semDeletar = "Você não tem premissão para deletar pessoas!";
+    const QString somenteLeitura = "Você não tem premissão para deletar este contato: ele é \"Somente Leitura\" e só "
+                                   "o login que o cadastrou pode alterá-lo ou excluí-lo.";
+    QTest::newRow("sem posição 2, Delete") << false << eu << "0" << "Delete" << semDeletar;
+    QTest::newRow("sem posição 2, +") << false << eu << "0" << "+"
+                                      << "Você não tem premissão para inserir/alterar pessoas!";
+    QTest::newRow("somente leitura de outra conta") << true << outro << "2" << "Delete" << somenteLeitura;
+    QTest::newRow("somente leitura própria") << true << eu << "2" << "Delete" << "";
+    QTest::newRow("pública de outra conta") << true << outro << "0" << "Delete" << "";
+    QTest::newRow("com posição 2, +") << true << eu << "0" << "+" << "";
+}
+
+void TstTelaInicialAcoes::permissoesDeExcluirEIncluir()
+{
+    QFETCH(bool, posicao2);
+    QFETCH(QString, dono);
+    QFETCH(QString, visibilidade);
+    QFETCH(QString, acao);
+    QFETCH(QString, recusa);
+    TBaseTeste base;
+    CenarioContatos(base).contato("Carla Dias", QDate(1980, 3, 15), "Clientes", "Ativo", visibilidade, dono);
+    QString permissoes(17, '1');
+    if (!posicao2)
+        permissoes[1] = '0';
+    auto usuario = CenarioContatos::usuario(permissoes);
+    QuadroNaTela tela(usuario.get());
+    int editorAberto = 0;
+    tela.frame.setEditorPessoa([&](const QString&) {
+        ++editorAberto;
+        return false;
+    });
+    if (acao == "+") {
+        tela.frame.findChild<QPushButton*>("btnAddPessoa")->click();
+        QCOMPARE(editorAberto, recusa.isEmpty() ? 1 : 0);
+    } else {
+        TDialogos::proximaResposta(QMessageBox::Yes);
+        tela.grade().selecionarLinha(0);
+        QTest::keyClick(&tela.grade(), Qt::Key_Delete);
+        QCOMPARE(base.contar("PESSOAS"), recusa.isEmpty() ? 0 : 1);
+    }
+    if (recusa.isEmpty())
+        QVERIFY(!TDialogos::textos().join('|').contains("premissão"));
+    else
+        QCOMPARE(TDialogos::textos(), QStringList{recusa});
 }
 
 void TstTelaInicialAcoes::refazPesquisaMantemSelecao_data()
