@@ -8,35 +8,42 @@ namespace {
 const QString kVisibilidadePrivada = QStringLiteral("1");
 
 // O nome do contato vem na mesma linha: a listagem não consulta o contato de cada negócio.
+// O negócio visível de um contato que o usuário não vê mostra só que o contato é privado.
 const QString kColunas = QStringLiteral(
     "Select  first 2000  distinct n.titulo, n.id_negocio, n.id_pessoa, n.id_usuario, n.valor_negocio, "
     "n.data_iniciar, n.data_terminar, n.etapas, n.Visibilidade, n.resultado, n.nota, "
-    "(select c.nome from pessoas c where c.id_pessoa = n.id_pessoa) as nome_pessoa from negocios n");
+    "(select case when c.id_usuario = :idUsuario or c.visibilidade <> :VisibilidadePrivada then c.nome "
+    "else '(contato privado)' end from pessoas c where c.id_pessoa = n.id_pessoa) as nome_pessoa from negocios n");
 
 const QString kOrdem = QStringLiteral("order by data_iniciar, data_terminar, valor_negocio, p.nome");
 
-const QString kVisivelPeloContato =
-    QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
+// Um negócio aparece quando o próprio negócio é visível ao usuário (dele, ou não privado).
+const QString kVisivel =
+    QStringLiteral("(n.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada)");
 
 // O valor vira texto antes do CONTAINING: comparado direto, o número é
-// convertido para um texto sem acentos e uma pesquisa acentuada falharia.
+// convertido para um texto sem acentos e uma pesquisa acentuada falharia. Os dados do
+// contato só contam quando o contato é visível: achar um negócio pelo telefone de um
+// contato privado revelaria o contato.
 const QString kTexto = QStringLiteral(
-    " left join historicos_negocios hn on hn.id_negocio = n.id_negocio WHERE ((hpm.url containing :URL) or "
-    "(t.numero like :NUMERO) or (doc.valor containing :DOCUMENTO) or (n.observacao containing :Valor) or "
-    "(cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing :NOME) or (p.nome containing :NOME) or "
-    "(p.observacao containing :NOME) or (hn.texto containing :NOME)) and ")
-    + kVisivelPeloContato + ' ' + kOrdem;
+    " left join historicos_negocios hn on hn.id_negocio = n.id_negocio WHERE "
+    "(((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and ((hpm.url containing :URL) or "
+    "(t.numero like :NUMERO) or (doc.valor containing :DOCUMENTO) or (p.nome containing :NOME) or "
+    "(p.observacao containing :NOME))) or (n.observacao containing :Valor) or "
+    "(cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing :NOME) or "
+    "(hn.texto containing :NOME)) and ")
+    + kVisivel + ' ' + kOrdem;
 
 const QString kTerminarAte =
-    " WHERE (n.data_terminar <= :data_terminar ) and " + kVisivelPeloContato + ' ' + kOrdem;
+    " WHERE (n.data_terminar <= :data_terminar ) and " + kVisivel + ' ' + kOrdem;
 
 const QString kIniciarAPartirDe =
-    " WHERE (n.data_iniciar >= :data_iniciar) and " + kVisivelPeloContato + ' ' + kOrdem;
+    " WHERE (n.data_iniciar >= :data_iniciar) and " + kVisivel + ' ' + kOrdem;
 
 const QString kEntreDatas = " WHERE (n.data_iniciar >= :data_iniciar and n.data_terminar <= :data_terminar ) and "
-    + kVisivelPeloContato + ' ' + kOrdem;
+    + kVisivel + ' ' + kOrdem;
 
-const QString kEntreValores = " WHERE (n.valor_negocio between :valor1 and :valor2 ) and " + kVisivelPeloContato
+const QString kEntreValores = " WHERE (n.valor_negocio between :valor1 and :valor2 ) and " + kVisivel
     + " order by n.valor_negocio desc, data_iniciar, data_terminar, p.nome";
 
 void novoComando(TConsulta& q, const QString& cauda, const QString& idUsuario)
@@ -64,10 +71,10 @@ const QString& TPesquisaNegocios::cabecalho()
 void TPesquisaNegocios::prepararTodos(TConsulta& q, const QString& idUsuario)
 {
     q.novoSql(kColunas);
-    q.adicionarSql("where (id_Usuario = :idUsuario or Visibilidade <> :Visibilidade)");
+    q.adicionarSql("where " + kVisivel);
     q.adicionarSql("order by data_iniciar, data_terminar, valor_negocio");
     q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("Visibilidade", kVisibilidadePrivada);
+    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
 }
 
 void TPesquisaNegocios::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
@@ -110,7 +117,7 @@ void TPesquisaNegocios::prepararEntreValores(TConsulta& q, const QString& idUsua
 
 void TPesquisaNegocios::prepararEtapaResultado(TConsulta& q, const QString& idUsuario, int etapa, int resultado)
 {
-    novoComando(q, " WHERE " + kVisivelPeloContato + ' ', idUsuario);
+    novoComando(q, " WHERE " + kVisivel + ' ', idUsuario);
     if (etapa != kTodasEtapas) {
         q.adicionarSql("AND n.etapas = :etapas");
         q.setTextoInteiro("etapas", QString::number(etapa));

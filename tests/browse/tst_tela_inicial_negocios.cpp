@@ -91,7 +91,8 @@ void TstTelaInicialNegocios::listagemCompleta()
     QCOMPARE(dono->IdentificadorDono(), carteira.ana);
     QCOMPARE(grade.textoPlano(3, 5), "Entendimento");
     QCOMPARE(grade.textoPlano(3, 6), "Desistiu");
-    QCOMPARE(grade.textoPlano(4, 0), "Bruno Lima");
+    // Negócio público de um contato privado de outra conta: o nome do contato não aparece.
+    QCOMPARE(grade.textoPlano(4, 0), "(contato privado)");
 
     // Marcadores vermelhos pela nota: "10" estrela, "08" estrela, "07" para cima,
     // "ab" para baixo, "05" para baixo.
@@ -205,24 +206,26 @@ void TstTelaInicialNegocios::datasIniciais()
     QCOMPARE(frame.tipoPesquisa(), int(TframeTelaInicialNegocios::Todos));
 }
 
-// As pesquisas decidem pela visibilidade do contato: o negócio privado de outra
-// conta num contato público aparece; o de um contato privado de outra conta, não.
+// As pesquisas decidem pela visibilidade do próprio negócio, como a listagem completa: o
+// negócio privado de outra conta não aparece, o público de um contato privado aparece
+// (achado pelos dados do negócio, nunca pelos do contato que o usuário não vê).
 void TstTelaInicialNegocios::pesquisaPorTexto_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QStringList>("titulos");
     const QStringList daAna{"Meu privado", "Consultoria", "Venda de software"};
     QTest::newRow("título") << "software" << QStringList{"Venda de software"};
-    QTest::newRow("nome do contato") << "Mota" << QStringList{"Projeto sigiloso", "Locação de sala"};
+    QTest::newRow("nome do contato") << "Mota" << QStringList{"Locação de sala"};
     QTest::newRow("parte do telefone") << "98765" << daAna;
     QTest::newRow("documento") << "456789" << daAna;
     QTest::newRow("endereço web") << "exemplo.com" << daAna;
     QTest::newRow("observação do negócio") << "antigo" << QStringList{"Consultoria"};
     QTest::newRow("valor do negócio") << "1234.56" << QStringList{"Venda de software"};
     QTest::newRow("histórico do negócio") << "síndico" << QStringList{"Locação de sala"};
-    QTest::newRow("contato privado de outra conta") << "Bruno" << QStringList{};
+    QTest::newRow("nome de contato privado não acha") << "Lima" << QStringList{};
+    QTest::newRow("título do negócio de contato privado") << "Bruno" << QStringList{"Contrato Bruno"};
     QTest::newRow("texto vazio lista todos os visíveis")
-        << "" << QStringList{"Meu privado", "Projeto sigiloso", "Consultoria", "Venda de software", "Locação de sala"};
+        << "" << QStringList{"Meu privado", "Consultoria", "Venda de software", "Locação de sala", "Contrato Bruno"};
 }
 
 void TstTelaInicialNegocios::pesquisaPorTexto()
@@ -252,11 +255,11 @@ void TstTelaInicialNegocios::pesquisaPorDatas_data()
     QTest::newRow("terminar até") << "edtDataTerminarAte" << QDate(2025, 3, 14) << int(F::DataFinalizarAte)
                                   << QStringList{"Meu privado", "Venda de software"};
     QTest::newRow("iniciar a partir de") << "edtDataIniciarAPartirde" << QDate(2025, 3, 11)
-                                         << int(F::DataIniciarAPartirDe) << QStringList{"Locação de sala"};
+                                         << int(F::DataIniciarAPartirDe)
+                                         << QStringList{"Locação de sala", "Contrato Bruno"};
     // Com edtData_02 em 31/03: começou em 05/01 ou depois e termina até 31/03.
     QTest::newRow("entre datas pelo primeiro") << "edtData_01" << QDate(2025, 1, 5) << int(F::DataIniciarFinalizar)
-                                               << QStringList{"Projeto sigiloso", "Venda de software",
-                                                              "Locação de sala"};
+                                               << QStringList{"Venda de software", "Locação de sala"};
     // Com edtData_01 em 01/03.
     QTest::newRow("entre datas pelo segundo") << "edtData_02" << QDate(2025, 3, 15) << int(F::DataIniciarFinalizar)
                                               << QStringList{"Venda de software"};
@@ -286,15 +289,17 @@ void TstTelaInicialNegocios::botoesDePeriodo_data()
     QTest::addColumn<QStringList>("titulos");
     const QStringList daSemana{"Venda de software", "Locação de sala"};
     QTest::newRow("Semana Atual") << "btnSemanaAtual" << "" << "" << daSemana;
-    // "Contrato Bruno" começa na semana que vem e é de um contato privado de outra conta.
-    QTest::newRow("começaram nesta semana") << "" << "PopupMenu4" << "Começaram nesta semana" << daSemana;
+    // "Começaram" lista a partir do começo do período: "Contrato Bruno" começa na semana que vem.
+    QTest::newRow("começaram nesta semana") << "" << "PopupMenu4" << "Começaram nesta semana"
+                                            << QStringList{"Venda de software", "Locação de sala", "Contrato Bruno"};
     QTest::newRow("terminaram nessa semana") << "" << "PopupMenu4" << "Terminaram nessa semana"
                                              << QStringList{"Meu privado", "Venda de software", "Locação de sala"};
     QTest::newRow("Mês Atual") << "Button4" << "" << "" << daSemana;
-    QTest::newRow("começaram esse mês") << "" << "PopupMenu3" << "Começaram esse mês" << daSemana;
+    QTest::newRow("começaram esse mês") << "" << "PopupMenu3" << "Começaram esse mês"
+                                        << QStringList{"Venda de software", "Locação de sala", "Contrato Bruno"};
     QTest::newRow("terminaram esse mês")
         << "" << "PopupMenu3" << "Terminaram esse mês"
-        << QStringList{"Meu privado", "Projeto sigiloso", "Venda de software", "Locação de sala"};
+        << QStringList{"Meu privado", "Venda de software", "Locação de sala"};
 }
 
 void TstTelaInicialNegocios::botoesDePeriodo()
@@ -321,9 +326,10 @@ void TstTelaInicialNegocios::etapaResultado_data()
     QTest::addColumn<int>("etapa");
     QTest::addColumn<int>("resultado");
     QTest::addColumn<QStringList>("titulos");
-    QTest::newRow("etapa Contato, resultado Todos") << 0 << 3 << QStringList{"Meu privado", "Venda de software"};
+    QTest::newRow("etapa Contato, resultado Todos") << 0 << 3
+                                                    << QStringList{"Meu privado", "Venda de software", "Contrato Bruno"};
     QTest::newRow("etapa Todos, resultado Aguardando") << 5 << 0
-                                                       << QStringList{"Projeto sigiloso", "Venda de software"};
+                                                       << QStringList{"Venda de software", "Contrato Bruno"};
     QTest::newRow("Contato e Desistiu") << 0 << 1 << QStringList{"Meu privado"};
     QTest::newRow("Finalizado e Negócio Fechado") << 4 << 2 << QStringList{"Consultoria"};
     QTest::newRow("Acompanhamento") << 3 << 3 << QStringList{};
@@ -365,8 +371,8 @@ void TstTelaInicialNegocios::faixaDeValores()
     // Do maior para o menor; os limites entram.
     QTest::keyClicks(ate, "5.000");
     QCOMPARE(titulosListados(*frame.StringGrid1),
-             (QStringList{"Projeto sigiloso", "Venda de software", "Locação de sala"}));
-    QCOMPARE(total(frame), "Valor total dos negócios visualizados R$ 6.484,56");
+             (QStringList{"Venda de software", "Locação de sala"}));
+    QCOMPARE(total(frame), "Valor total dos negócios visualizados R$ 1.484,56");
 
     // Enter no "De" procura só aquele valor.
     de->setText("R$ 1.234,56");

@@ -258,7 +258,7 @@ void TstTelaInicialNegociosAcoes::refazPesquisaDeDatasEValores_data()
         << "menu" << QStringList{"Meu privado", "Venda de software", "Locação de sala"}
         << QStringList{"Venda de software", "Locação de sala"};
     QTest::newRow("enter no valor") << "enter" << QStringList{"Locação de sala"}
-                                    << QStringList{"Projeto sigiloso", "Venda de software", "Locação de sala"};
+                                    << QStringList{"Venda de software", "Locação de sala"};
 }
 
 void TstTelaInicialNegociosAcoes::refazPesquisaDeDatasEValores()
