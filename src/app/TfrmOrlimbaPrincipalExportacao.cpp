@@ -5,6 +5,7 @@
 #include "browse/TframeTelaInicial.h"
 #include "browse/TframeTelaInicialNegocios.h"
 #include "model/TPessoa.h"
+#include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
@@ -53,9 +54,10 @@ void TfrmOrlimbaPrincipal::WhatsAoo1Click(QAction* Sender)
     if (arquivo.isEmpty())
         return;
     TListaPessoa ListaPessoas;
-    const TStringList& lista = tag == 1   ? ListaPessoas.stringsAllPessoaWhatsApp()
-                               : tag == 2 ? ListaPessoas.stringsAllPessoaCelular()
-                                          : ListaPessoas.stringsAllPessoaEmail();
+    const QString eu = fUsuario->Identificador();
+    const TStringList& lista = tag == 1   ? ListaPessoas.stringsAllPessoaWhatsApp(eu)
+                               : tag == 2 ? ListaPessoas.stringsAllPessoaCelular(eu)
+                                          : ListaPessoas.stringsAllPessoaEmail(eu);
     SaveFile(lista.textos(), arquivo);
 }
 

@@ -109,13 +109,20 @@ TStringList& TListaPessoa::strings()
     return montarStrings([](const TPessoa& p) { return p.Nome().trimmed(); });
 }
 
+// Os canais exportados seguem a visibilidade do navegador: privados só os do próprio usuário.
+namespace {
+const QString kVisivel = QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
+}
+
 TStringList& TListaPessoa::carregarCanais(const QString& sql, const QString& parametro, const QString& valor,
-                                          const QStringList& campos)
+                                          const QStringList& campos, const QString& idUsuario)
 {
     clear();
     TConsulta& q = DataModuleGeral->FDQuery1;
-    q.novoSql(sql);
+    q.novoSql(sql + " WHERE " + kVisivel + " ORDER BY p.nome");
     q.setTextoInteiro(parametro, valor);
+    q.setTextoInteiro("idUsuario", idUsuario);
+    q.setTextoInteiro("VisibilidadePrivada", "1");
     q.abrir();
     for (; !q.eof(); q.proximo()) {
         QStringList linha;
@@ -127,28 +134,28 @@ TStringList& TListaPessoa::carregarCanais(const QString& sql, const QString& par
     return fStrings;
 }
 
-TStringList& TListaPessoa::stringsAllPessoaCelular()
+TStringList& TListaPessoa::stringsAllPessoaCelular(const QString& idUsuario)
 {
     return carregarCanais(
-        "SELECT p.nome as nome, t.numero as numero, o.nome as operadora FROM PESSOAS p inner join telefones t on "
+        QStringLiteral("SELECT p.nome as nome, t.numero as numero, o.nome as operadora FROM PESSOAS p inner join telefones t on "
         "p.id_Pessoa = t.id_Pessoa inner join tipos_telefone tt on t.id_tipo_Telefone = tt.id_Tipo_Telefone and "
-        "upper(tt.nome) = :tipo inner join operadoras o on t.id_Operadora = o.id_Operadora ORDER BY p.nome",
-        "tipo", "CELULAR", {"NOME", "NUMERO", "OPERADORA"});
+        "upper(tt.nome) = :tipo inner join operadoras o on t.id_Operadora = o.id_Operadora"),
+        "tipo", "CELULAR", {"NOME", "NUMERO", "OPERADORA"}, idUsuario);
 }
 
-TStringList& TListaPessoa::stringsAllPessoaEmail()
+TStringList& TListaPessoa::stringsAllPessoaEmail(const QString& idUsuario)
 {
     return carregarCanais(
-        "SELECT p.nome as nome, hpm.url as url FROM PESSOAS p inner join hp_midias_sociais hpm on p.id_Pessoa = "
+        QStringLiteral("SELECT p.nome as nome, hpm.url as url FROM PESSOAS p inner join hp_midias_sociais hpm on p.id_Pessoa = "
         "hpm.id_Pessoa inner join hp_tipos_midia_social hpmt on hpmt.id_tipo_midia_social = "
-        "hpm.id_tipo_midia_social and hpmt.nome = upper(:tipo) ORDER BY p.nome",
-        "tipo", "EMAIL", {"NOME", "URL"});
+        "hpm.id_tipo_midia_social and hpmt.nome = upper(:tipo)"),
+        "tipo", "EMAIL", {"NOME", "URL"}, idUsuario);
 }
 
-TStringList& TListaPessoa::stringsAllPessoaWhatsApp()
+TStringList& TListaPessoa::stringsAllPessoaWhatsApp(const QString& idUsuario)
 {
     return carregarCanais(
-        "SELECT p.nome as nome, t.numero as numero FROM PESSOAS p inner join telefones t on p.id_Pessoa = "
-        "t.id_Pessoa and t.whatsapp = :whatsapp ORDER BY p.nome",
-        "whatsapp", "S", {"NOME", "NUMERO"});
+        QStringLiteral("SELECT p.nome as nome, t.numero as numero FROM PESSOAS p inner join telefones t on p.id_Pessoa = "
+        "t.id_Pessoa and t.whatsapp = :whatsapp"),
+        "whatsapp", "S", {"NOME", "NUMERO"}, idUsuario);
 }

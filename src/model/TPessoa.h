@@ -67,12 +67,14 @@ public:
     TStringList& strings();
     // Canais de todos os contatos, sem olhar a visibilidade, para a exportação:
     // linhas com os campos separados por tabulação, sem itens.
-    TStringList& stringsAllPessoaCelular();
-    TStringList& stringsAllPessoaEmail();
-    TStringList& stringsAllPessoaWhatsApp();
+    // Os contatos visíveis ao usuário dado (os dele e os não privados).
+    TStringList& stringsAllPessoaCelular(const QString& idUsuario);
+    TStringList& stringsAllPessoaEmail(const QString& idUsuario);
+    TStringList& stringsAllPessoaWhatsApp(const QString& idUsuario);
     TPessoa* getPessoa(int Index) const { return get(Index); }
 
 private:
+    // sql: a seleção e as junções; a condição de visibilidade e a ordem vêm daqui.
     TStringList& carregarCanais(const QString& sql, const QString& parametro, const QString& valor,
-                                const QStringList& campos);
+                                const QStringList& campos, const QString& idUsuario);
 };

@@ -99,22 +99,20 @@ private slots:
         base.reset();
     }
 
+    // Alice é um contato privado de outra conta: os canais dela não saem na exportação.
     void canaisDeTodosOsContatos_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QByteArray>("esperado");
         QTest::newRow("whatsapp") << "WhatsAoo1" << "Exportando todos os telefones marcados como whatsapp"
-                                  << QByteArray("Alice Souza\t21999990000\r\n"
-                                                "Bruno Lima\t11987654321\r\n"
+                                  << QByteArray("Bruno Lima\t11987654321\r\n"
                                                 "Bruno Lima\t1133334444\r\n");
         QTest::newRow("celulares") << "Celulares1" << "Exportando todos os telefones os telefones celulares"
-                                   << QByteArray("Alice Souza\t21999990000\tTIM\r\n"
-                                                 "Bruno Lima\t11987654321\tVivo\r\n"
+                                   << QByteArray("Bruno Lima\t11987654321\tVivo\r\n"
                                                  "Bruno Lima\t11912345678\tClaro\r\n");
         QTest::newRow("e-mails") << "Emails1" << "Exportando todos os e-mails"
-                                 << QByteArray("Alice Souza\talice@souza.com.br\r\n"
-                                               "Bruno Lima\tbruno@lima.com.br\r\n");
+                                 << QByteArray("Bruno Lima\tbruno@lima.com.br\r\n");
     }
     void canaisDeTodosOsContatos()
     {

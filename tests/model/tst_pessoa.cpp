@@ -206,13 +206,14 @@ private slots:
         QCOMPARE(lista.getPessoa(2)->Nome(), QString("Carla"));
     }
 
-    // Listas de canais: por nome, campos separados por tabulação, sem olhar a visibilidade.
+    // Listas de canais: por nome, campos separados por tabulação, só dos contatos visíveis a
+    // quem exporta (os privados de outra conta ficam de fora).
     void listasDeCanais()
     {
         base->executar("INSERT INTO TIPOS_TELEFONE(ID_TIPO_TELEFONE, NOME) VALUES('TCEL', 'Celular')");
         base->executar("INSERT INTO HP_TIPOS_MIDIA_SOCIAL(ID_TIPO_MIDIA_SOCIAL, NOME) VALUES('THIFEN', 'E-MAIL')");
         base->executar("INSERT INTO HP_TIPOS_MIDIA_SOCIAL(ID_TIPO_MIDIA_SOCIAL, NOME) VALUES('TMINUS', 'email')");
-        // Privada e de outro usuário: aparece mesmo assim.
+        // Privada de outro usuário: aparece só para ele.
         const QString bia = gravarPessoa("Beatriz", "1", "OUTRO");
         const QString ana = gravarPessoa("Ana");
         const QString caio = gravarPessoa("Caio");
@@ -227,17 +228,19 @@ private slots:
         gravarMidia(caio, kEmail, "caio@x.com.br");
 
         TListaPessoa lista;
-        QStringList celulares = lista.stringsAllPessoaCelular().textos();
-        QCOMPARE(celulares.mid(0, 1), QStringList{"Ana\t21999998888\tClaro"});
-        QStringList daBia = celulares.mid(1);
+        QCOMPARE(lista.stringsAllPessoaCelular("U1").textos(), QStringList{"Ana\t21999998888\tClaro"});
+        QStringList daBia = lista.stringsAllPessoaCelular("OUTRO").textos().mid(1);
         daBia.sort();
         QCOMPARE(daBia, QStringList({"Beatriz\t11912345678\tClaro", "Beatriz\t11987654321\tVivo"}));
         QCOMPARE(lista.count(), 0);
 
-        QCOMPARE(lista.stringsAllPessoaEmail().textos(), QStringList({"Beatriz\tbia@x.com.br", "Caio\tcaio@x.com.br"}));
-        QCOMPARE(lista.stringsAllPessoaEmail().objeto(0), nullptr);
+        QCOMPARE(lista.stringsAllPessoaEmail("U1").textos(), QStringList({"Caio\tcaio@x.com.br"}));
+        QCOMPARE(lista.stringsAllPessoaEmail("OUTRO").textos(),
+                 QStringList({"Beatriz\tbia@x.com.br", "Caio\tcaio@x.com.br"}));
+        QCOMPARE(lista.stringsAllPessoaEmail("U1").objeto(0), nullptr);
 
-        QCOMPARE(lista.stringsAllPessoaWhatsApp().textos(),
+        QCOMPARE(lista.stringsAllPessoaWhatsApp("U1").textos(), QStringList({"Ana\t1134567890", "Caio\t31988887777"}));
+        QCOMPARE(lista.stringsAllPessoaWhatsApp("OUTRO").textos(),
                  QStringList({"Ana\t1134567890", "Beatriz\t11987654321", "Caio\t31988887777"}));
     }
 };
