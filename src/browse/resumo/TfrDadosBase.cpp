@@ -104,10 +104,12 @@ bool TfrDadosBase::eventFilter(QObject* objeto, QEvent* evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-// A coluna única ocupa a largura útil da grade.
+// A coluna única ocupa a largura útil da grade. Escondida, a grade ainda não tem
+// largura: medir as linhas longas nela seria trabalho jogado fora até a janela abrir.
 void TfrDadosBase::ajustarColuna()
 {
-    StringGrid1->setColumnWidth(0, int(StringGrid1->viewport()->width() * 0.9999));
+    if (StringGrid1->isVisible())
+        StringGrid1->setColumnWidth(0, int(StringGrid1->viewport()->width() * 0.9999));
 }
 
 void TfrDadosBase::Button1Click()
