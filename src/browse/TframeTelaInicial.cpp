@@ -7,6 +7,7 @@
 #include "browse/TImagemAniversario.h"
 #include "browse/TListagemContatos.h"
 #include "browse/TPesquisaContatos.h"
+#include "browse/resumo/TfrDadosPessoa.h"
 #include "model/TPessoa.h"
 #include "model/TTiposBase.h"
 #include "model/TUsuario.h"
@@ -304,8 +305,8 @@ void TframeTelaInicial::Vercadastrocompleto1Click()
     if (recusar(kSemPermissaoCadastro))
         return;
     const QString idPessoa = idContatoDaLinha(ARow);
-    if (!idPessoa.isEmpty() && fResumoPessoa)
-        fResumoPessoa(idPessoa);
+    if (!idPessoa.isEmpty())
+        TfrDadosPessoa::mostrar(idPessoa, this);
 }
 
 void TframeTelaInicial::StringGrid1KeyDown(int tecla)

@@ -39,7 +39,6 @@ public:
     };
     // Editor aberto a partir do navegador; true quando fecha com OK.
     using Editor = std::function<bool(const QString& idPessoa)>;
-    using Visualizador = std::function<void(const QString& idPessoa)>;
 
     explicit TframeTelaInicial(TUsuario* usuario, QWidget* parent = nullptr);
     ~TframeTelaInicial() override;
@@ -63,8 +62,6 @@ public:
     void setEditorPessoa(Editor editor) { fEditorPessoa = std::move(editor); }
     // "Novo Negócio" para o contato da linha, já com a permissão conferida.
     void setEditorNegocio(Editor editor) { fEditorNegocio = std::move(editor); }
-    // "Ver Cadastro Completo".
-    void setResumoPessoa(Visualizador resumo) { fResumoPessoa = std::move(resumo); }
 
 private:
     void montarTela();
@@ -109,7 +106,6 @@ private:
 
     Editor fEditorPessoa;
     Editor fEditorNegocio;
-    Visualizador fResumoPessoa;
 
     QDateEdit* edtData_01 = nullptr;
     QDateEdit* edtData_02 = nullptr;

@@ -6,6 +6,7 @@
 #include "browse/TIdentificadorDono.h"
 #include "browse/TListagemNegocios.h"
 #include "browse/TPesquisaNegocios.h"
+#include "browse/resumo/TfrDadosNegocio.h"
 #include "model/TNegocio.h"
 #include "model/TUsuario.h"
 #include "util/TEditDinheiro.h"
@@ -251,10 +252,9 @@ void TframeTelaInicialNegocios::Vernegciocompleto1Click()
 {
     if (recusar(kSemPermissaoResumo))
         return;
-    const int linha = StringGrid1->linhaAtual();
-    const QString idNegocio = idNegocioDaLinha(linha);
-    if (!idNegocio.isEmpty() && fResumoNegocio)
-        fResumoNegocio(idNegocio, idPessoaDaLinha(linha));
+    const QString idNegocio = idNegocioDaLinha(StringGrid1->linhaAtual());
+    if (!idNegocio.isEmpty())
+        TfrDadosNegocio::mostrar(idNegocio, this);
 }
 
 void TframeTelaInicialNegocios::StringGrid1KeyDown(int tecla)

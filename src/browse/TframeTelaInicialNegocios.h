@@ -42,7 +42,6 @@ public:
     // Editor do negócio; idNegocio vazio abre um negócio novo do contato.
     // Devolve true quando fecha com OK.
     using Editor = std::function<bool(const QString& idNegocio, const QString& idPessoa)>;
-    using Visualizador = std::function<void(const QString& idNegocio, const QString& idPessoa)>;
 
     explicit TframeTelaInicialNegocios(TUsuario* usuario, QWidget* parent = nullptr);
     ~TframeTelaInicialNegocios() override;
@@ -62,8 +61,6 @@ public:
 
     // Duplo clique, "+" e "Novo Negócio", já com a permissão conferida.
     void setEditorNegocio(Editor editor) { fEditorNegocio = std::move(editor); }
-    // "Ver negócio completo".
-    void setResumoNegocio(Visualizador resumo) { fResumoNegocio = std::move(resumo); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -105,7 +102,6 @@ private:
     TDinheiro fValor2;
 
     Editor fEditorNegocio;
-    Visualizador fResumoNegocio;
 
     QPushButton* btnAddPessoa = nullptr;
     QDateEdit* edtData_01 = nullptr;

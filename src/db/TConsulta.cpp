@@ -15,6 +15,8 @@ Q_DECLARE_METATYPE(TextoDinheiro)
 
 namespace {
 
+quint64 gComandos = 0;
+
 bool inicioDeNome(QChar c) { return c.isLetter() || c == '_'; }
 bool parteDeNome(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; }
 
@@ -108,9 +110,12 @@ void TConsulta::setDinheiro(const QString& nome, const TDinheiro& valor)
 
 void TConsulta::setBlob(const QString& nome, const QByteArray& conteudo) { setValor(nome, conteudo); }
 
+quint64 TConsulta::comandosExecutados() { return gComandos; }
+
 void TConsulta::preparar()
 {
     fechar();
+    ++gComandos;
     fParametros.clear();
     const QString convertido = converterParametros(fSql, fParametros, fValores);
     fQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(fNomeConexao, false));

@@ -52,6 +52,10 @@ public:
     static QString cortar(const QString& valor, int largura);
     static QString naoNulo(const QString& valor);
 
+    // Comandos mandados ao banco pelo processo, por todas as consultas: mostra que
+    // uma tela custa o mesmo número de comandos com 2 ou com 200 linhas.
+    static quint64 comandosExecutados();
+
 private:
     QVariant campo(const QString& nome) const;
     void preparar();

@@ -57,14 +57,17 @@ void TDocumentoPessoa::lerLinha(const TConsulta& q)
     fTipoDocumento->SQL_PegaDados();
     fIdentificador = q.campoTexto("ID_DOCUMENTO");
     fIdPessoa = q.campoTexto("ID_PESSOA");
-    const QString tipo = fTipoDocumento->Nome().toUpper();
-    const QString valor = q.campoTexto("VALOR");
+    fValor = valorExibido(fTipoDocumento->Nome(), q.campoTexto("VALOR"));
+}
+
+QString TDocumentoPessoa::valorExibido(const QString& nomeTipo, const QString& valor)
+{
+    const QString tipo = nomeTipo.toUpper();
     if (tipo == "CPF")
-        fValor = TUtils::SomenteNumerosCPF(valor);
-    else if (tipo == "CNPJ")
-        fValor = TUtils::SomenteNumerosCNPJ(valor);
-    else
-        fValor = valor;
+        return TUtils::SomenteNumerosCPF(valor);
+    if (tipo == "CNPJ")
+        return TUtils::SomenteNumerosCNPJ(valor);
+    return valor;
 }
 
 QString TDocumentoPessoa::textoExibicao() const

@@ -27,6 +27,7 @@ public:
 
     // Número de CPF e CNPJ volta com a máscara do tipo; os demais, como gravados.
     void lerLinha(const TConsulta& q);
+    static QString valorExibido(const QString& nomeTipo, const QString& valor);
     // "tipo=número"
     QString textoExibicao() const;
 

@@ -2,6 +2,7 @@
 // duplo clique, repetição da pesquisa, troca de painel e as imagens de aniversário.
 #include "CenarioContatos.h"
 #include "NavegadorNaTela.h"
+#include "TModal.h"
 #include "browse/TframeTelaInicial.h"
 
 #include <QComboBox>
@@ -276,12 +277,11 @@ void TstTelaInicialAcoes::menuDaGrade()
     auto usuario = CenarioContatos::usuario(permissoes);
     QuadroNaTela tela(usuario.get());
     QStringList negocios;
-    QStringList resumos;
+    QStringList resumos;  // o cabeçalho de cada resumo aberto
     tela.frame.setEditorNegocio([&](const QString& id) {
         negocios << id;
         return true;
     });
-    tela.frame.setResumoPessoa([&](const QString& id) { resumos << id; });
     auto* menu = tela.frame.findChild<QMenu*>("PopupMenu1");
     auto* novoNegocio = tela.frame.findChild<QAction*>("ppmnNovoNegocio");
     auto* verCadastro = tela.frame.findChild<QAction*>("Vercadastrocompleto1");
@@ -294,10 +294,15 @@ void TstTelaInicialAcoes::menuDaGrade()
     menu->hide();
 
     novoNegocio->trigger();
+    if (permitido)
+        aoAbrir("frDadosPessoa", [&](QDialog* dados) {
+            resumos << dados->findChild<TGradeHtml*>("StringGrid1")->celula(0, 0);
+            dados->accept();
+        });
     verCadastro->trigger();
     if (permitido) {
         QCOMPARE(negocios, QStringList{agenda.ana});
-        QCOMPARE(resumos, QStringList{agenda.ana});
+        QCOMPARE(resumos, QStringList{"<b>Nome:</b> Ana Souza(Clientes -  - Ativo) <b>Data:</b> 15/03/1980"});
         QCOMPARE(TDialogos::textos(), QStringList{});
     } else {
         QCOMPARE(negocios, QStringList{});

@@ -2,6 +2,8 @@
 // repetição da pesquisa, painéis lembrados e larguras das colunas.
 #include "CenarioNegocios.h"
 #include "NavegadorNaTela.h"
+#include "TModal.h"
+#include "browse/resumo/TfrDadosNegocio.h"
 #include "browse/TframeTelaInicialNegocios.h"
 
 #include <QLineEdit>
@@ -18,10 +20,9 @@ const char* const kSemPermissaoNovo = "Você não tem premissão para inserir no
 const char* const kSemPermissaoAlterar = "Você não tem premissão para inserir/alterar negócios!";
 using QuadroNaTela = NavegadorNaTela<TframeTelaInicialNegocios, 1000>;
 
-// Pedidos feitos aos ganchos do editor e do resumo: "negócio|contato".
+// Pedidos feitos ao gancho do editor: "negócio|contato".
 struct Ganchos {
     QStringList editor;
-    QStringList resumo;
     bool aceito = true;
     void ligar(TframeTelaInicialNegocios& frame)
     {
@@ -29,8 +30,6 @@ struct Ganchos {
             editor << idNegocio + '|' + idPessoa;
             return aceito;
         });
-        frame.setResumoNegocio(
-            [this](const QString& idNegocio, const QString& idPessoa) { resumo << idNegocio + '|' + idPessoa; });
     }
 };
 
@@ -216,14 +215,22 @@ void TstTelaInicialNegociosAcoes::menuDaGrade()
     menu->hide();
 
     novoNegocio->trigger();
+    QStringList resumos;  // "negócio|cabeçalho" de cada resumo aberto
+    if (permitido)
+        aoAbrir("frDadosNegocio", [&](QDialog* dados) {
+            resumos << qobject_cast<TfrDadosNegocio*>(dados)->idNegocio + '|' +
+                    dados->findChild<TGradeHtml*>("StringGrid1")->celula(0, 0);
+            dados->accept();
+        });
     verNegocio->trigger();
     if (permitido) {
         QCOMPARE(ganchos.editor, QStringList{'|' + carteira.bruno});
-        QCOMPARE(ganchos.resumo, QStringList{carteira.contratoBruno + '|' + carteira.bruno});
+        QCOMPARE(resumos, QStringList{carteira.contratoBruno +
+                                      "|<b>Nome:</b> Bruno Lima(Clientes -  - Ativo) <b>Data:</b> 01/01/1970"});
         QCOMPARE(TDialogos::textos(), QStringList{});
     } else {
         QCOMPARE(ganchos.editor, QStringList{});
-        QCOMPARE(ganchos.resumo, QStringList{});
+        QCOMPARE(resumos, QStringList{});
         // O item desabilitado não dispara; "Ver negócio completo" recusa com mensagem.
         QCOMPARE(TDialogos::textos(), QStringList{"Você não tem premissão para ver o negócio completo!"});
     }

@@ -57,11 +57,38 @@ public:
                            .arg(texto(TTipoBase::novoIdentificador()), texto(idPessoa), texto(tipo), texto(valor)));
     }
 
-    void historico(const QString& idPessoa, const QDate& data, const QString& textoHistorico)
+    // tipo: nome de um tipo de histórico ("Ligação", "Visita"...); vazio deixa sem tipo.
+    void historico(const QString& idPessoa, const QDate& data, const QString& textoHistorico,
+                   const QString& tipo = QString())
     {
-        fBase.executar(QString("INSERT INTO HISTORICOS(ID_HISTORICO, ID_PESSOA, DATA, TEXTO) VALUES(%1, %2, %3, %4)")
+        fBase.executar(QString("INSERT INTO HISTORICOS(ID_HISTORICO, ID_PESSOA, DATA, TEXTO, ID_TIPO_HISTORICO) "
+                               "VALUES(%1, %2, %3, %4, (SELECT ID_TIPO_HISTORICO FROM TIPO_HISTORICOS WHERE NOME = %5))")
                            .arg(texto(TTipoBase::novoIdentificador()), texto(idPessoa),
-                                texto(data.toString("yyyy-MM-dd")), texto(textoHistorico)));
+                                texto(data.toString("yyyy-MM-dd")), texto(textoHistorico), texto(tipo)));
+    }
+
+    // Endereço novo na base de endereços, ligado ao contato com o tipo dado.
+    void endereco(const QString& idPessoa, const QString& logradouro, const QString& numero, const QString& bairro,
+                  const QString& cidade, const QString& estado, const QString& cep,
+                  const QString& tipo = "Residencial")
+    {
+        const QString idEndereco = TTipoBase::novoIdentificador();
+        fBase.executar(QString("INSERT INTO ENDERECOS(ID_ENDERECO, LOGRADOURO, ESTADO, CIDADE, BAIRRO, CEP) "
+                               "VALUES(%1, %2, %3, %4, %5, %6)")
+                           .arg(texto(idEndereco), texto(logradouro), texto(estado), texto(cidade), texto(bairro),
+                                texto(cep)));
+        fBase.executar(QString("INSERT INTO ENDERECOS_PESSOAS(ID_ENDERECO_PESSOA, ID_ENDERECO, ID_PESSOA, "
+                               "ID_TIPO_ENDERECO, NUMERO) VALUES(%1, %2, %3, (SELECT ID_TIPO_ENDERECO FROM "
+                               "TIPOS_ENDERECO WHERE NOME = %4), %5)")
+                           .arg(texto(TTipoBase::novoIdentificador()), texto(idEndereco), texto(idPessoa), texto(tipo),
+                                texto(numero)));
+    }
+
+    void tipoEObservacao(const QString& idPessoa, const QString& tipoPessoa, const QString& observacao)
+    {
+        fBase.executar(QString("UPDATE PESSOAS SET OBSERVACAO = %1, TIPO_PESSOA = (SELECT TIPO_PESSOA FROM "
+                               "TIPO_PESSOAS WHERE NOME = %2) WHERE ID_PESSOA = %3")
+                           .arg(texto(observacao), texto(tipoPessoa), texto(idPessoa)));
     }
 
     void interesse(const QString& idPessoa, const QString& produto)

@@ -2,6 +2,7 @@
 #include "CenarioContatos.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 // Negócios e seus históricos direto na cópia da base do teste, para contatos
@@ -35,11 +36,34 @@ public:
         return id;
     }
 
-    void historico(const QString& idNegocio, const QString& textoHistorico)
+    // tipo: nome de um tipo de histórico; vazio deixa sem tipo.
+    void historico(const QString& idNegocio, const QString& textoHistorico, const QDate& dia = QDate(2025, 3, 1),
+                   const QString& tipo = QString())
     {
-        fBase.executar(QString("INSERT INTO HISTORICOS_NEGOCIOS(ID_HISTORICO, ID_NEGOCIO, DATA, TEXTO) "
-                               "VALUES(%1, %2, '2025-03-01', %3)")
-                           .arg(texto(TTipoBase::novoIdentificador()), texto(idNegocio), texto(textoHistorico)));
+        fBase.executar(QString("INSERT INTO HISTORICOS_NEGOCIOS(ID_HISTORICO, ID_NEGOCIO, DATA, TEXTO, "
+                               "ID_TIPO_HISTORICO) VALUES(%1, %2, %3, %4, (SELECT ID_TIPO_HISTORICO FROM "
+                               "TIPO_HISTORICOS WHERE NOME = %5))")
+                           .arg(texto(TTipoBase::novoIdentificador()), texto(idNegocio), data(dia),
+                                texto(textoHistorico), texto(tipo)));
+    }
+
+    // status: "0" não realizado, "1" realizado, "2" pendente.
+    void tarefa(const QString& idNegocio, const QDateTime& quando, const QString& status,
+                const QString& textoTarefa)
+    {
+        fBase.executar(QString("INSERT INTO TAREFAS(ID_TAREFA, ID_NEGOCIO, ID_USUARIO, DATA_HORA_EFETIVA, "
+                               "DATA_HORA_AVISO, AVISADO, ENVIAR_EMAIL, TEXTO, STATUS) "
+                               "VALUES(%1, %2, %3, %4, %4, '0', '0', %5, %6)")
+                           .arg(texto(TTipoBase::novoIdentificador()), texto(idNegocio),
+                                texto(CenarioContatos::kUsuario), texto(quando.toString("yyyy-MM-dd HH:mm:ss")),
+                                texto(textoTarefa), texto(status)));
+    }
+
+    void interesse(const QString& idNegocio, const QString& produto)
+    {
+        fBase.executar(QString("INSERT INTO INTERESSES_SERVICOS_NEGOCIOS(ID_INTERESSE_SERVICO, ID_NEGOCIO) SELECT "
+                               "ID_INTERESSE_SERVICO, %1 FROM INTERESSES_SERVICOS WHERE NOME = %2")
+                           .arg(texto(idNegocio), texto(produto)));
     }
 
 private:
