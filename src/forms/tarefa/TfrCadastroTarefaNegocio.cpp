@@ -1,5 +1,6 @@
 #include "forms/tarefa/TfrCadastroTarefaNegocio.h"
 
+#include "browse/resumo/TfrDadosNegocio.h"
 #include "forms/TConferencias.h"
 #include "forms/texto/TframeEditorRTF.h"
 #include "mail/TServidorSMPT.h"
@@ -67,6 +68,11 @@ void TfrCadastroTarefaNegocio::montarTela()
     pnlInfoDataHora->setObjectName("pnlInfoDataHora");
     pnlInfoDataHora->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     barra()->insertWidget(0, pnlInfoDataHora);
+    btnVerNegocio = new QPushButton("Ver Negócio", this);
+    btnVerNegocio->setObjectName("btnVerNegocio");
+    btnVerNegocio->setAutoDefault(false);
+    barra()->addWidget(btnVerNegocio);
+    connect(btnVerNegocio, &QPushButton::clicked, this, &TfrCadastroTarefaNegocio::btnVerNegocioClick);
 
     edtData = new QDateTimeEdit(this);
     edtData->setObjectName("edtData");
@@ -143,6 +149,11 @@ void TfrCadastroTarefaNegocio::cmbxEnviarEmailChange()
     TfrServidorSMPT servidor(usuario(), this);
     if (servidor.exec() != QDialog::Accepted)
         cmbxEnviarEmail->setCurrentIndex(0);
+}
+
+void TfrCadastroTarefaNegocio::btnVerNegocioClick()
+{
+    TfrDadosNegocio::mostrar(Tarefa->IdNegocio(), this);
 }
 
 bool TfrCadastroTarefaNegocio::conferir()

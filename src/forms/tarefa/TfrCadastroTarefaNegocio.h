@@ -7,6 +7,7 @@
 
 class QDateTimeEdit;
 class QLabel;
+class QPushButton;
 class TframeEditorRTF;
 
 // Posição do perfil que rege as tarefas.
@@ -40,6 +41,7 @@ protected:
 
 private slots:
     void cmbxEnviarEmailChange();
+    void btnVerNegocioClick();
 
 private:
     void montarTela();
@@ -48,6 +50,7 @@ private:
 
     std::unique_ptr<TTarefasNegocio> Tarefa;
     QLabel* pnlInfoDataHora;
+    QPushButton* btnVerNegocio;
     QDateTimeEdit* edtData;
     TCaixaTipo* cmbxAvisaAntes;
     TCaixaTipo* cmbxStatus;

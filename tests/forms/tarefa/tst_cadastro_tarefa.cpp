@@ -200,6 +200,20 @@ private slots:
         QCOMPARE(caixa(editor, "cmbxEnviarEmail")->currentText(), QString("Avisar e enviar e-mail"));
     }
 
+    // "Ver Negócio" abre o resumo do negócio da tarefa.
+    void verNegocioAbreOResumo()
+    {
+        TBaseTeste base;
+        const QString negocio = novoNegocio(base);
+        auto usuario = conta(kDono);
+        TfrCadastroTarefaNegocio editor(negocio, QString(), *usuario);
+        editor.show();
+        QString titulo;
+        aoAbrir("frDadosNegocio", [&titulo](QDialog* resumo) { titulo = resumo->windowTitle(); });
+        campo<QPushButton>(&editor, "btnVerNegocio")->click();
+        QCOMPARE(titulo, QString("Dados do Negócio"));
+    }
+
     // Sem a posição 17: "Ok" travado no editor, "+" e "Alterar" travados e Delete inerte na aba.
     void semPermissao()
     {
