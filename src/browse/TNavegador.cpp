@@ -6,6 +6,7 @@
 #include "model/TPessoa.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
+#include "util/TFormatos.h"
 #include "util/TUtils.h"
 
 #include <QAction>
@@ -189,7 +190,7 @@ void TNavegador::abrirMenuDaGrade(int linha, const QString& idPessoa, const QPoi
     TPessoa pessoa(idPessoa);
     pessoa.SQL_PegaDados();
     ppmnNovoNegocio->setEnabled(podeNegociar());
-    ppmnNovoNegocio->setText("Novo negócio para \"" + pessoa.Nome() + "\"");
+    ppmnNovoNegocio->setText(TFormatos::legenda("Novo negócio para \"" + pessoa.Nome() + "\""));
     PopupMenu1->popup(posicaoGlobal);
 }
 

@@ -101,6 +101,7 @@ void TDialogos::mensagem(const QString& texto, QWidget* pai)
         return;
     }
     QMessageBox caixa(QMessageBox::Information, titulo, comQuebras(texto), QMessageBox::Ok, donoDaCaixa(pai));
+    caixa.setTextFormat(Qt::PlainText);
     exibirCaixa(caixa);
 }
 
@@ -112,6 +113,7 @@ TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto
         return respostaRoteirizada(botoes, padrao);
     }
     QMessageBox caixa(icone, titulo, comQuebras(texto), botoes, donoDaCaixa(pai));
+    caixa.setTextFormat(Qt::PlainText);
     if (padrao != QMessageBox::NoButton)
         caixa.setDefaultButton(padrao);
     return QMessageBox::StandardButton(exibirCaixa(caixa));

@@ -21,3 +21,8 @@ QDateTime TFormatos::lerDataHora(const QString& texto)
         d = QDate::fromString(t, kData).startOfDay();
     return d;
 }
+
+QString TFormatos::legenda(const QString& texto)
+{
+    return QString(texto).replace('&', QStringLiteral("&&"));
+}

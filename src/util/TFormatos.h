@@ -16,4 +16,6 @@ public:
     static QString textoDataHora(const QDateTime& dataHora);
     static QDate lerData(const QString& texto);
     static QDateTime lerDataHora(const QString& texto);  // inválida quando não lê
+    // Texto do usuário numa legenda de menu ou botão: o "&" dobrado não vira atalho.
+    static QString legenda(const QString& texto);
 };

@@ -19,6 +19,8 @@ private slots:
     void cancelarMantemOValor();
     void mensagemSemDonoFicaSobreATelaModal();
     void caixaCurtaTemLarguraParaOTitulo();
+    void textoDoUsuarioComoTextoSimples_data();
+    void textoDoUsuarioComoTextoSimples();
     void salvarAcrescentaExtensaoPadrao_data();
     void salvarAcrescentaExtensaoPadrao();
 };
@@ -101,6 +103,35 @@ void TstDialogos::caixaCurtaTemLarguraParaOTitulo()
     TDialogos::mensagem("CPF inválido!");
     QCOMPARE(titulo, QString("Tramelo"));
     QVERIFY2(largura >= 260, qPrintable(QString::number(largura)));
+}
+
+// Um nome com marcação nunca vira HTML numa caixa: aparece como foi digitado.
+void TstDialogos::textoDoUsuarioComoTextoSimples_data()
+{
+    QTest::addColumn<bool>("pergunta");
+    QTest::newRow("mensagem") << false;
+    QTest::newRow("pergunta") << true;
+}
+
+void TstDialogos::textoDoUsuarioComoTextoSimples()
+{
+    QFETCH(bool, pergunta);
+    const QString texto = "Deseja excluir o contato \"<b>Souza & Cia</b> <a href='x'>x</a>\" agora?";
+    Qt::TextFormat formato = Qt::AutoText;
+    QString mostrado;
+    aoAbrirModal([&](QWidget* modal) {
+        auto* caixa = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(caixa);
+        formato = caixa->textFormat();
+        mostrado = caixa->text();
+        caixa->accept();
+    });
+    if (pergunta)
+        TDialogos::pergunta("Aviso", texto, QMessageBox::Yes | QMessageBox::No);
+    else
+        TDialogos::mensagem(texto);
+    QCOMPARE(formato, Qt::PlainText);
+    QCOMPARE(mostrado, texto);
 }
 
 void TstDialogos::salvarAcrescentaExtensaoPadrao_data()

@@ -1,13 +1,14 @@
 #include "forms/anexo/TMenuArquivos.h"
 
+#include "util/TFormatos.h"
+
 #include <QMenu>
 
 void TMenuArquivos::montar(QMenu* menu, const QStringList& legendas, const TAcoesArquivo& acoes)
 {
     menu->clear();
     for (int posicao = 0; posicao < legendas.size(); ++posicao) {
-        // Texto do usuário: um & no nome do arquivo não vira atalho.
-        QMenu* arquivo = menu->addMenu(QString(legendas[posicao]).replace('&', "&&"));
+        QMenu* arquivo = menu->addMenu(TFormatos::legenda(legendas[posicao]));
         const struct {
             const char* legenda;
             const std::function<void(int)>& acao;

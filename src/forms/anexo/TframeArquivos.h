@@ -3,6 +3,7 @@
 #include "forms/anexo/TfrCadastroArquivo.h"
 #include "forms/pessoa/TframeDetalhesLista.h"
 #include "model/TUsuario.h"
+#include "util/TFormatos.h"
 #include "util/TGuardaSinaisFilhos.h"
 
 #include <QAbstractItemView>
@@ -81,7 +82,8 @@ private:
     {
         const int linha = this->linhaAtual();
         if (this->btnNovo->isEnabled() && linha >= 0)
-            ppmnExprtarArquivo->setText("Exportar arquivo: " + fLista.get(linha)->Arquivo()->NomeArquivo());
+            ppmnExprtarArquivo->setText(
+                TFormatos::legenda("Exportar arquivo: " + fLista.get(linha)->Arquivo()->NomeArquivo()));
     }
 
     // Exportar pede as duas posições: a do item e a que libera o "+".

@@ -105,6 +105,7 @@ void TfrCadastroNegocio::montarTela()
     setModal(true);
 
     lblPessoa = new QLabel(this);
+    lblPessoa->setTextFormat(Qt::PlainText);
     lblPessoa->setObjectName("lblPessoa");
     QFont destaque = lblPessoa->font();
     destaque.setBold(true);

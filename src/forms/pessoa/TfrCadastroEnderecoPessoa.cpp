@@ -54,6 +54,7 @@ QString TfrCadastroEnderecoPessoa::textoEnderecoBase(const TEndereco& endereco)
 void TfrCadastroEnderecoPessoa::montarTela()
 {
     pnlEnderecoBase = new QLabel(kEscolhaEnderecoBase, this);
+    pnlEnderecoBase->setTextFormat(Qt::PlainText);
     pnlEnderecoBase->setObjectName("pnlEnderecoBase");
     pnlEnderecoBase->setToolTip("Clique para adicionar o endereço base!");
     pnlEnderecoBase->setCursor(Qt::PointingHandCursor);

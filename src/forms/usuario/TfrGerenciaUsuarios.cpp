@@ -34,6 +34,7 @@ void TfrGerenciaUsuarios::montarTela()
     cmbbxUsuarios = TControle::criar<QComboBox>("cmbbxUsuarios", Panel1);
     btnNovoUsuario = TControle::botaoMais("btnNovoUsuario", Panel1);
     lblNome = TControle::criar<QLabel>("lblNome", Panel1);
+    lblNome->setTextFormat(Qt::PlainText);
     lblNome->setText("Nome:");
     lblEmail = TControle::criar<QLabel>("lblEmail", Panel1);
     lblEmail->setText("E-mail:");

@@ -157,7 +157,8 @@ private slots:
         QTest::mouseRelease(listaRelida->viewport(), Qt::LeftButton, {}, linha.center());
         auto* exportar = relida->findChild<QAction*>("ppmnExprtarArquivo");
         QVERIFY(exportar);
-        QCOMPARE(exportar->text(), QString("Exportar arquivo: contrato & proposta.pdf"));
+        // O "&" do nome vai dobrado na legenda: aparece como "&", não vira atalho.
+        QCOMPARE(exportar->text(), QString("Exportar arquivo: contrato && proposta.pdf"));
         const QString destino = pasta.filePath("exportado.pdf");
         TDialogos::proximoTexto(destino);
         exportar->trigger();

@@ -73,6 +73,8 @@ private slots:
         TfrCadastroNegocio editor(QString(), kContato, *usuario);
         editor.show();
         QCOMPARE(campo<QLabel>(&editor, "lblPessoa")->text(), QString("João Ação"));
+        // O nome do contato é texto do usuário: nunca interpretado como marcação.
+        QCOMPARE(campo<QLabel>(&editor, "lblPessoa")->textFormat(), Qt::PlainText);
         QCOMPARE(editor.windowTitle(), QString("Cadastro de Negócios"));
         QVERIFY(!salvar(editor)->isEnabled());
         QCOMPARE(editor.focusWidget(), campo<QWidget>(&editor, "edtTitulo"));
