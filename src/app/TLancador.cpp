@@ -1,6 +1,6 @@
 #include "app/TLancador.h"
 
-#include "util/TArquivoIni.h"
+#include "util/TEntradaDesktop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +24,5 @@ void TLancador::alternar()
         return;
     }
     QDir().mkpath(QFileInfo(caminho()).path());
-    TArquivoIni entrada(caminho());
-    entrada.definirValor("Desktop Entry", "Type", "Application");
-    entrada.definirValor("Desktop Entry", "Name", "Tramelo");
-    entrada.definirValor("Desktop Entry", "Comment", "CRM simples e descomplicado");
-    entrada.definirValor("Desktop Entry", "Exec", '"' + QCoreApplication::applicationFilePath() + '"');
-    entrada.definirValor("Desktop Entry", "Categories", "Office;");
-    entrada.gravar();
+    TEntradaDesktop::gravar(caminho(), {{"Comment", "CRM simples e descomplicado"}, {"Categories", "Office;"}});
 }

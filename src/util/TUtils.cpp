@@ -1,6 +1,7 @@
 #include "util/TUtils.h"
 
 #include "util/TArquivoIni.h"
+#include "util/TEntradaDesktop.h"
 #include "util/TEstilos.h"
 
 #include <QCoreApplication>
@@ -60,12 +61,7 @@ void TUtils::iniciarComWindows(bool _iniciar)
         QFile::remove(arquivo);
         return;
     }
-    TArquivoIni entrada(arquivo);
-    entrada.definirValor("Desktop Entry", "Type", "Application");
-    entrada.definirValor("Desktop Entry", "Name", "Tramelo");
-    entrada.definirValor("Desktop Entry", "Exec", '"' + QCoreApplication::applicationFilePath() + '"');
-    entrada.definirValor("Desktop Entry", "X-GNOME-Autostart-enabled", "true");
-    entrada.gravar();
+    TEntradaDesktop::gravar(arquivo, {{"X-GNOME-Autostart-enabled", "true"}});
 }
 
 void TUtils::openURL(const QString& sUrl)
