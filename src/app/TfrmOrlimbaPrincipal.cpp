@@ -447,7 +447,10 @@ void TfrmOrlimbaPrincipal::FormShow()
         PageControl1->setTabVisible(PageControl1->indexOf(tabNegociosTarefas), veNegocios);
         IniciarcomWindows->setChecked(TUtils::iniciaComWindwos());
         const QString arq = arquivoConfiguracao();
-        PageControl1->setCurrentIndex(TUtils::GetIniValue(arq, "PageControl1", "PageControl1").toInt());
+        // Só uma aba que o perfil mostra: a de negócios escondida deixaria a janela vazia.
+        const int aba = TUtils::GetIniValue(arq, "PageControl1", "PageControl1").toInt();
+        if (PageControl1->isTabVisible(aba))
+            PageControl1->setCurrentIndex(aba);
         PageControl2->setCurrentIndex(TUtils::GetIniValue(arq, "PageControl2", "PageControl2").toInt());
     } catch (const std::exception&) {
         // A janela fica usável com o que já foi criado.

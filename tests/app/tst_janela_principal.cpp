@@ -193,6 +193,17 @@ private slots:
         QCOMPARE(janela->PageControl2->currentIndex(), 1);
     }
 
+    // A aba de negócios lembrada não volta para quem o perfil não deixa ver negócios.
+    void abaEscondidaNaoVoltaComoAtual()
+    {
+        TUtils::SetIniValue(TUtils::AppDataFile("frmOrlimbaPrincipal"), "PageControl1", "PageControl1", "1");
+        auto janela = entrar("11111111111111101");
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(!janela->PageControl1->isTabVisible(1));
+        QCOMPARE(janela->PageControl1->currentIndex(), 0);
+    }
+
     void estiloDoUsuario()
     {
         auto janela = entrar(QString(17, '1'));
