@@ -15,10 +15,18 @@ const QString kTexto = QStringLiteral(
     "(hpm.url containing :URL) ) and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) order by "
     "p.nome ");
 
-const QString kAniversarios = QStringLiteral(
-    " WHERE (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and ( (EXTRACT(MONTH FROM "
-    "p.data_nascimento_fundacao)*100)+EXTRACT(DAY FROM p.data_nascimento_fundacao) between :MES_1 and :MES_2)order "
-    "by p.nome ");
+const QString kMesDia = QStringLiteral(
+    "((EXTRACT(MONTH FROM p.data_nascimento_fundacao)*100)+EXTRACT(DAY FROM p.data_nascimento_fundacao))");
+
+// Um período cujo fim (mês e dia) vem antes do começo passa pela virada do ano
+// (01/12 a 30/03): vale o que está depois do começo ou antes do fim.
+QString aniversarios(bool viraOAno)
+{
+    const QString periodo = viraOAno ? "(" + kMesDia + " >= :MES_1 or " + kMesDia + " <= :MES_2)"
+                                     : "(" + kMesDia + " between :MES_1 and :MES_2)";
+    return " WHERE (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and " + periodo
+        + " order by p.nome ";
+}
 
 const QString kDatasHistorico = QStringLiteral(
     " left join historicos h on p.id_pessoa = h.id_Pessoa WHERE(p.id_Usuario = :idUsuario or p.Visibilidade <> "
@@ -87,7 +95,7 @@ void TPesquisaContatos::prepararTexto(TConsulta& q, const QString& idUsuario, co
 void TPesquisaContatos::prepararAniversarios(TConsulta& q, const QString& idUsuario, const QDate& de,
                                              const QDate& ate)
 {
-    novoComando(q, kAniversarios, idUsuario);
+    novoComando(q, aniversarios(mesDia(ate) < mesDia(de)), idUsuario);
     q.setValor("MES_1", mesDia(de));
     q.setValor("MES_2", mesDia(ate));
 }

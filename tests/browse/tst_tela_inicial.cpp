@@ -292,8 +292,14 @@ void TstTelaInicial::pesquisas_data()
                                         << QStringList{"Ana Souza"};
     QTest::newRow("histórico fora do período") << int(TframeTelaInicial::DatasHistorico) << "02/01/2024-28/02/2025"
                                                << QStringList{};
-    QTest::newRow("aniversário de 20/12 a 10/01 não acha nada")
-        << int(TframeTelaInicial::AniversariantesEntreDatas) << "20/12/2024-10/01/2025" << QStringList{};
+    QTest::newRow("aniversários de 20/12 a 10/01 passam pela virada do ano")
+        << int(TframeTelaInicial::AniversariantesEntreDatas) << "20/12/2024-10/01/2025"
+        << QStringList{"Bruno Lima", "Carla Dias"};
+    QTest::newRow("aniversários de 01/12 a 30/03") << int(TframeTelaInicial::AniversariantesEntreDatas)
+                                                   << "01/12/2024-30/03/2025"
+                                                   << QStringList{"Ana Souza", "Bruno Lima", "Carla Dias"};
+    QTest::newRow("aniversários de 16/03 a 24/12 não passam pela virada")
+        << int(TframeTelaInicial::AniversariantesEntreDatas) << "16/03/2025-24/12/2025" << QStringList{};
     QTest::newRow("aniversário num só dia, de qualquer ano")
         << int(TframeTelaInicial::AniversariantesEntreDatas) << "25/12/2030-25/12/2030" << QStringList{"Bruno Lima"};
     QTest::newRow("aniversários do ano inteiro") << int(TframeTelaInicial::AniversariantesEntreDatas)
