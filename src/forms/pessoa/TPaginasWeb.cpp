@@ -30,7 +30,11 @@ QString TPaginasWeb::urlMapaEndereco(const TEndereco& endereco, const QString& n
 
 QString TPaginasWeb::urlMapaCoordenadas(const QString& latitude, const QString& longitude)
 {
-    return servidor("TRAMELO_MAPA_URL", kMapaPadrao) + "/maps/@" + latitude + "," + longitude + kVistaCoordenadas;
+    // Coordenadas sempre com ponto: com a vírgula decimal do português, "@-23,5614,-46,6559"
+    // vira quatro números.
+    const auto comPonto = [](QString valor) { return valor.trimmed().replace(',', '.'); };
+    return servidor("TRAMELO_MAPA_URL", kMapaPadrao) + "/maps/@" + comPonto(latitude) + "," + comPonto(longitude)
+        + kVistaCoordenadas;
 }
 
 QString TPaginasWeb::urlPortabilidade()

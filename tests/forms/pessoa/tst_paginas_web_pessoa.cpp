@@ -76,6 +76,9 @@ private slots:
                  QString("https://www.google.com/maps/@-22.9,-47.06,17z"));
         qputenv("TRAMELO_MAPA_URL", "http://127.0.0.1:8/");
         QCOMPARE(TPaginasWeb::urlMapaCoordenadas("1", "2"), QString("http://127.0.0.1:8/maps/@1,2,17z"));
+        // Digitadas com a vírgula decimal do português, saem com ponto.
+        QCOMPARE(TPaginasWeb::urlMapaCoordenadas("-23,5614", " -46,6559"),
+                 QString("http://127.0.0.1:8/maps/@-23.5614,-46.6559,17z"));
     }
 
     void naoSeiAbrePortabilidade()
