@@ -194,10 +194,11 @@ void TstTelaInicialTarefas::pesquisaPorDatas_data()
     // Com edtData_02 em 31/03: a tarefa de 23:59:59,5 do último dia entra.
     QTest::newRow("entre datas pelo primeiro")
         << "edtData_01" << QDate(2025, 3, 15) << QStringList{"Revisar contrato sigiloso", "Reunião com o síndico"};
-    // Quinhentos anos para a frente: a tarefa do ano 2500 entra.
+    // Quinhentos anos para a frente: até o fim de 15/03/2525, não o dia seguinte.
     QTest::newRow("a partir de")
         << "edtDataIniciarAPartirde" << QDate(2025, 3, 15)
-        << QStringList{"Revisar contrato sigiloso", "Reunião com o síndico", "Renovar daqui a séculos"};
+        << QStringList{"Revisar contrato sigiloso", "Reunião com o síndico", "Renovar daqui a séculos",
+                       "No limite dos 500 anos"};
     QTest::newRow("até") << "edtDataTerminarAte" << QDate(2025, 3, 14) << daSemana;
     QTest::newRow("Semana Atual") << "btnSemanaAtual" << QDate() << daSemana;
     QTest::newRow("Mês Atual") << "Button4" << QDate()
@@ -211,6 +212,8 @@ void TstTelaInicialTarefas::pesquisaPorDatas()
     QFETCH(QDate, data);
     QFETCH(QStringList, textos);
     CarteiraDeTarefas carteira;
+    CenarioTarefas::tarefa(carteira.consultoria, {{2525, 3, 15}, {23, 0}}, "No limite dos 500 anos", "0");
+    CenarioTarefas::tarefa(carteira.consultoria, {{2525, 3, 16}, {8, 0}}, "Além dos 500 anos", "0");
     auto usuario = CenarioContatos::usuario();
     F frame(usuario.get());
 
