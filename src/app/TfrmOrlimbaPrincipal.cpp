@@ -8,11 +8,8 @@
 #include "mail/TRelatorioErro.h"
 #include "mail/TSuporte.h"
 #include "browse/TframeTelaInicial.h"
-#include "browse/TframeTelaInicialNegocios.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/base/TfrListaEnderecos.h"
-#include "forms/negocio/TfrCadastroNegocio.h"
-#include "forms/pessoa/TfrCadastroPessoa.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
 #include "forms/usuario/TfrGerenciaUsuarios.h"
@@ -162,7 +159,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
     cadastro->addSeparator();
     item(cadastro, "Salvarcontatoscomo1", "Salvar Contatos Exibidos", &TfrmOrlimbaPrincipal::Salvarcontatoscomo1Click);
     item(cadastro, "Salvarnegcioscomo1", "Salvar Negócios Exibidos", &TfrmOrlimbaPrincipal::Salvarnegcioscomo1Click);
-    item(cadastro, "Salvartarefasexibidas1", "Salvar Tarefas Exibidas");
+    item(cadastro, "Salvartarefasexibidas1", "Salvar Tarefas Exibidas", &TfrmOrlimbaPrincipal::Salvartarefasexibidas1Click);
     cadastro->addSeparator();
     item(cadastro, "Sair1", "Sair", &TfrmOrlimbaPrincipal::Sair1Click);
 
@@ -193,10 +190,10 @@ void TfrmOrlimbaPrincipal::criarMenus()
                                           {{"ppmnuNomeNegocio", "Título, valor, nome, e-mail, telefones, documentos, etc."},
                                            {"ppmnuDataNegocio", "Datas do negócio"},
                                            {"ppmnuCompleta", "Etapa + resultado, valor do negócio"}});
-    QMenu* pesquisaTarefas = exibir->addMenu("Tarefas")->addMenu("Pesquisa");
-    item(pesquisaTarefas, "ppmnuNomeTarefa", "Contato, título, valor, observação, texto da tarefa, etc.")->setData(0);
-    item(pesquisaTarefas, "ppmnuDataTarefa", "Datas da tarefa")->setData(1);
-    item(pesquisaTarefas, "ppmnuCompletaTarefa", "Etapa + resultado + status, valor do negócio")->setData(2);
+    grupoPesquisaTarefas = itensPesquisa(exibir->addMenu("Tarefas")->addMenu("Pesquisa"),
+                                         {{"ppmnuNomeTarefa", "Contato, título, valor, observação, texto da tarefa, etc."},
+                                          {"ppmnuDataTarefa", "Datas da tarefa"},
+                                          {"ppmnuCompletaTarefa", "Etapa + resultado + status, valor do negócio"}});
 
     QMenu* ajuda = menuBar()->addMenu("Ajuda");
     ajuda->setObjectName("Ajuda1");
@@ -386,64 +383,15 @@ void TfrmOrlimbaPrincipal::showEvent(QShowEvent* evento)
         FormShow();
 }
 
-// Itens de pesquisa de um navegador, na ordem dos painéis. Só agem depois que o
-// navegador existe (ligarPesquisas).
-QActionGroup* TfrmOrlimbaPrincipal::itensPesquisa(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> itens)
-{
-    auto* grupo = new QActionGroup(this);
-    int tag = 0;
-    for (const auto& [nome, texto] : itens) {
-        QAction* pesquisa = item(menu, nome, texto);
-        pesquisa->setData(tag++);
-        pesquisa->setCheckable(true);
-        grupo->addAction(pesquisa);
-    }
-    return grupo;
-}
-
-// Os itens trocam o painel do navegador e ficam marcados conforme o painel que ele mostra.
-void TfrmOrlimbaPrincipal::ligarPesquisas(QActionGroup* grupo, TNavegador* navegador)
-{
-    for (QAction* pesquisa : grupo->actions())
-        connect(pesquisa, &QAction::triggered, navegador,
-                [navegador, pesquisa] { navegador->ppmnuOutrosClick(pesquisa->data().toInt()); });
-    const auto marcar = [grupo](int tag) { grupo->actions().at(tag)->setChecked(true); };
-    connect(navegador, &TNavegador::painelPesquisaMudou, grupo, marcar);
-    marcar(navegador->painelVisivel());
-}
-
-void TfrmOrlimbaPrincipal::mostrarNavegador(QWidget* aba, TNavegador* navegador, QActionGroup* pesquisas)
-{
-    aba->layout()->addWidget(navegador);
-    ligarPesquisas(pesquisas, navegador);
-    navegador->show();
-    navegador->AjustaTamanho();
-    navegador->Resize();
-}
-
-void TfrmOrlimbaPrincipal::criarNavegadorContatos()
-{
-    FrameTelaInicial = new TframeTelaInicial(fUsuario.get(), tabMostraPessoa);
-    FrameTelaInicial->setEditorPessoa([this](const QString& idPessoa) { return editarPessoa(idPessoa); });
-    FrameTelaInicial->setEditorNegocio([this](const QString& idPessoa) { return editarNegocio(QString(), idPessoa); });
-    mostrarNavegador(tabMostraPessoa, FrameTelaInicial, grupoPesquisaContatos);
-}
-
-void TfrmOrlimbaPrincipal::criarNavegadorNegocios()
-{
-    FrameTelaInicialNegocios = new TframeTelaInicialNegocios(fUsuario.get(), tabNegocios);
-    FrameTelaInicialNegocios->setEditorNegocio(
-        [this](const QString& idNegocio, const QString& idPessoa) { return editarNegocio(idNegocio, idPessoa); });
-    mostrarNavegador(tabNegocios, FrameTelaInicialNegocios, grupoPesquisaNegocios);
-}
-
 void TfrmOrlimbaPrincipal::FormShow()
 {
     try {
         criarNavegadorContatos();
         const bool veNegocios = fUsuario->SQL_EPermitido(16);
-        if (veNegocios)
+        if (veNegocios) {
             criarNavegadorNegocios();
+            criarNavegadorTarefas();
+        }
         PageControl1->setTabVisible(PageControl1->indexOf(tabNegociosTarefas), veNegocios);
         IniciarcomWindows->setChecked(TUtils::iniciaComWindwos());
         const QString arq = arquivoConfiguracao();
@@ -513,23 +461,6 @@ void TfrmOrlimbaPrincipal::ExibicaoContatosClick(QAction* itemModo)
     guardaInfoExibicaoContatos(itemModo->data().toInt());
     if (FrameTelaInicial)
         FrameTelaInicial->fazConsultaNome();
-}
-
-bool TfrmOrlimbaPrincipal::editarPessoa(const QString& idPessoa)
-{
-    std::unique_ptr<TfrCadastroPessoa> cadastro = idPessoa.isEmpty()
-        ? std::make_unique<TfrCadastroPessoa>(*fUsuario, this)
-        : std::make_unique<TfrCadastroPessoa>(idPessoa, *fUsuario, this);
-    return cadastro->exec() == QDialog::Accepted;
-}
-
-// O negócio gravado de qualquer navegador aparece também na lista de negócios.
-bool TfrmOrlimbaPrincipal::editarNegocio(const QString& idNegocio, const QString& idPessoa)
-{
-    const bool gravou = TfrCadastroNegocio::editar(*fUsuario, idNegocio, idPessoa, this);
-    if (gravou && FrameTelaInicialNegocios && idNegocio.isEmpty())
-        FrameTelaInicialNegocios->refazPesquisa();
-    return gravou;
 }
 
 void TfrmOrlimbaPrincipal::mnPessoaClick()

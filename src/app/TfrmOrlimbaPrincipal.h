@@ -18,6 +18,7 @@ class TGradeHtml;
 class TNavegador;
 class TUsuario;
 class TframeTelaInicial;
+class TframeTelaInicialNegocioTarefas;
 class TframeTelaInicialNegocios;
 
 // Janela principal: diálogo de entrada (primeiro usuário e login), abas dos
@@ -43,6 +44,9 @@ public:
     TframeTelaInicial* FrameTelaInicial = nullptr;
     // Só existe para quem pode ver negócios.
     TframeTelaInicialNegocios* FrameTelaInicialNegocios = nullptr;
+    // Também só para quem pode ver negócios; o lembrete repete a pesquisa dele
+    // (refazPesquisa) quando a tarefa aberta se fecha.
+    TframeTelaInicialNegocioTarefas* FrameTelaInicialNegocioTarefas = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
     QWidget* tabMostraPessoa = nullptr;
@@ -79,6 +83,7 @@ private:
     void mostrarNavegador(QWidget* aba, TNavegador* navegador, QActionGroup* pesquisas);
     void criarNavegadorContatos();
     void criarNavegadorNegocios();
+    void criarNavegadorTarefas();
     void onMudaStatus(QAction* itemEstilo);
     void ExibicaoContatosClick(QAction* itemModo);
     void TrayIcon1DblClick();
@@ -86,6 +91,8 @@ private:
     bool editarPessoa(const QString& idPessoa);
     // Editor de negócio do contato (idNegocio vazio: novo); true quando gravou.
     bool editarNegocio(const QString& idNegocio, const QString& idPessoa);
+    // Tarefa do negócio (idTarefa vazio: nova); true quando gravou.
+    bool editarTarefa(const QString& idNegocio, const QString& idTarefa);
     void mnPessoaClick();
     void NovoNegcio1Click();
     void mnNovosUsuariosClick();
@@ -96,6 +103,7 @@ private:
     void salvar(const TGradeHtml& grade);
     void Salvarcontatoscomo1Click();
     void Salvarnegcioscomo1Click();
+    void Salvartarefasexibidas1Click();
     void WhatsAoo1Click(QAction* Sender);
     void SaveFile(const QStringList& sTexto, const QString& sFileName);
     void Sair1Click();
@@ -120,6 +128,7 @@ private:
     QActionGroup* grupoEstilos = nullptr;
     QActionGroup* grupoPesquisaContatos = nullptr;
     QActionGroup* grupoPesquisaNegocios = nullptr;
+    QActionGroup* grupoPesquisaTarefas = nullptr;
     QLabel* lblEmail = nullptr;
     QLabel* lblStatus = nullptr;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos

@@ -3,6 +3,7 @@
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
 #include "model/TPessoa.h"
 #include "model/TUsuario.h"
@@ -30,6 +31,12 @@ void TfrmOrlimbaPrincipal::Salvarnegcioscomo1Click()
 {
     if (FrameTelaInicialNegocios)
         salvar(*FrameTelaInicialNegocios->StringGrid1);
+}
+
+void TfrmOrlimbaPrincipal::Salvartarefasexibidas1Click()
+{
+    if (FrameTelaInicialNegocioTarefas)
+        salvar(*FrameTelaInicialNegocioTarefas->StringGrid1);
 }
 
 void TfrmOrlimbaPrincipal::WhatsAoo1Click(QAction* Sender)

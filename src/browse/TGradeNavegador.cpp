@@ -2,6 +2,7 @@
 
 #include "browse/TGradeHtml.h"
 #include "browse/TIdentificador.h"
+#include "db/TConsulta.h"
 
 #include <QCoreApplication>
 
@@ -36,6 +37,31 @@ void TGradeNavegador::mostrarSemDados(TGradeHtml& grade)
     grade.setAlturaLinha(linha, 30);
     grade.setCelula(linha, 0, textoSemDados());
     grade.mesclar(linha, 0, grade.columnCount());
+}
+
+int TGradeNavegador::preencher(TGradeHtml& grade, TConsulta& q,
+                               const std::function<void(const TConsulta&)>& adicionar)
+{
+    TGradeHtml::Lote lote(grade);
+    grade.limpar();
+    int registros = 0;
+    Respiro respiro;
+    for (; !q.eof(); q.proximo()) {
+        adicionar(q);
+        ++registros;
+        respiro.talvez();
+    }
+    if (registros == 0)
+        mostrarSemDados(grade);
+    return registros;
+}
+
+void TGradeNavegador::larguras(TGradeHtml& grade, std::initializer_list<int> porcentagens)
+{
+    const int largura = grade.viewport()->width();
+    int coluna = 0;
+    for (const int porcentagem : porcentagens)
+        grade.setColumnWidth(coluna++, largura * porcentagem / 100);
 }
 
 // Numa passada só: equivale a trocar "&" primeiro e depois "<", ">" e aspas.

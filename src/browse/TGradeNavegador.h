@@ -1,7 +1,10 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 
+class TConsulta;
 class TGradeHtml;
 
 // O que os navegadores fazem igual com a grade: achar o registro de uma linha,
@@ -20,6 +23,15 @@ public:
     static QString textoSemDados();
     // Uma linha de 30 pixels com o aviso, ocupando todas as colunas.
     static void mostrarSemDados(TGradeHtml& grade);
+
+    // Limpa e refaz a grade com uma linha por registro do resultado, deixando a
+    // janela se pintar durante a leitura; sem registros, a linha de "sem dados".
+    // A grade sai do modo de atualização também quando a leitura falha.
+    // Devolve quantos registros listou.
+    static int preencher(TGradeHtml& grade, TConsulta& q, const std::function<void(const TConsulta&)>& adicionar);
+
+    // Larguras das colunas em porcentagens da área útil, truncadas.
+    static void larguras(TGradeHtml& grade, std::initializer_list<int> porcentagens);
 
     // "&", "<", ">" e aspas viram entidades.
     static QString escapar(const QString& texto);

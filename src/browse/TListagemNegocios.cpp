@@ -34,19 +34,8 @@ TGradeHtml::Forma TListagemNegocios::marcadorDaNota(const QString& nota)
 
 int TListagemNegocios::preencher(TConsulta& q)
 {
-    TGradeHtml::Lote lote(fGrade);
-    fGrade.limpar();
     fTotal = TDinheiro();
-    int negocios = 0;
-    TGradeNavegador::Respiro respiro;
-    for (; !q.eof(); q.proximo()) {
-        adicionarNegocio(q);
-        ++negocios;
-        respiro.talvez();
-    }
-    if (negocios == 0)
-        TGradeNavegador::mostrarSemDados(fGrade);
-    return negocios;
+    return TGradeNavegador::preencher(fGrade, q, [this](const TConsulta& linha) { adicionarNegocio(linha); });
 }
 
 void TListagemNegocios::adicionarNegocio(const TConsulta& q)

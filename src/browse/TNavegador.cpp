@@ -16,15 +16,10 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-namespace {
-// Inserir/Alterar Negócios.
-constexpr int kPosicaoNegocios = 15;
-}
-
 using C = TControlesNavegador;
 
-TNavegador::TNavegador(TUsuario* usuario, const char* nomeDoQuadro, QWidget* parent)
-    : QWidget(parent), fUsuario(usuario), fNomeDoQuadro(nomeDoQuadro)
+TNavegador::TNavegador(TUsuario* usuario, const char* nomeDoQuadro, int posicao, QWidget* parent)
+    : QWidget(parent), fUsuario(usuario), fNomeDoQuadro(nomeDoQuadro), fPosicao(posicao)
 {
     setObjectName(nomeDoQuadro);
 }
@@ -82,11 +77,10 @@ QLineEdit* TNavegador::criarCaixaDeTexto(const QString& marcador, int maximo, QW
     return Edit1;
 }
 
-void TNavegador::montarMenus(const std::array<TPaineisPesquisa::Item, 3>& itens)
+void TNavegador::montarMenus(const std::array<TPaineisPesquisa::Item, 3>& itens, const TPaineisPesquisa::Item& novo)
 {
     PopupMenu1 = C::criar<QMenu>("PopupMenu1", this);
-    ppmnNovoNegocio = PopupMenu1->addAction("Novo Negócio");
-    ppmnNovoNegocio->setObjectName("ppmnNovoNegocio");
+    ppmnNovo = itemDoMenu(novo.nome, novo.texto);
 
     fPaineis = new TPaineisPesquisa(this, pnlMostrando, {pnl00, pnl01, pnl02}, itens);
     connect(fPaineis, &TPaineisPesquisa::escolhido, this, &TNavegador::ppmnuOutrosClick);
@@ -95,7 +89,14 @@ void TNavegador::montarMenus(const std::array<TPaineisPesquisa::Item, 3>& itens)
     connect(StringGrid1, &TGradeHtml::linhaDuploClique, this, &TNavegador::StringGrid1DblClick);
     connect(StringGrid1, &TGradeHtml::cliqueDireitoLinha, this, &TNavegador::StringGrid1MouseDown);
     connect(StringGrid1, &TGradeHtml::teclaPressionada, this, &TNavegador::StringGrid1KeyDown);
-    connect(ppmnNovoNegocio, &QAction::triggered, this, &TNavegador::ppmnNovoNegocioClick);
+    connect(ppmnNovo, &QAction::triggered, this, &TNavegador::ppmnNovoClick);
+}
+
+QAction* TNavegador::itemDoMenu(const char* nome, const char* texto)
+{
+    QAction* item = PopupMenu1->addAction(texto);
+    item->setObjectName(nome);
+    return item;
 }
 
 void TNavegador::mostrarPainelLembrado()
@@ -130,6 +131,12 @@ void TNavegador::fazConsultaNome(const QString& sNome)
 void TNavegador::pesquisar(int pesquisa)
 {
     fTipoPesquisa = pesquisa;
+    listar(pesquisa);
+}
+
+void TNavegador::listar(int pesquisa)
+{
+    fPesquisaListada = pesquisa;
     prepararPesquisa(pesquisa);
     DataModuleGeral->qryConsulta.abrir();
     fResultadoPendente = true;
@@ -137,12 +144,12 @@ void TNavegador::pesquisar(int pesquisa)
 }
 
 // A consulta só anda para a frente e é dividida com os outros navegadores:
-// sem um resultado novo à espera, a pesquisa atual roda de novo.
+// sem um resultado novo à espera, a pesquisa listada roda de novo.
 TConsulta& TNavegador::resultadoDaPesquisa()
 {
     TConsulta& q = DataModuleGeral->qryConsulta;
     if (!fResultadoPendente || !q.aberta()) {
-        prepararPesquisa(fTipoPesquisa);
+        prepararPesquisa(fPesquisaListada);
         q.abrir();
     }
     fResultadoPendente = false;
@@ -163,14 +170,14 @@ bool TNavegador::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-bool TNavegador::podeNegociar() const
+bool TNavegador::permitido() const
 {
-    return fUsuario->SQL_EPermitido(kPosicaoNegocios);
+    return fUsuario->SQL_EPermitido(fPosicao);
 }
 
 bool TNavegador::recusar(const char* mensagem)
 {
-    return recusar(mensagem, kPosicaoNegocios);
+    return recusar(mensagem, fPosicao);
 }
 
 bool TNavegador::recusar(const char* mensagem, int posicao)
@@ -181,23 +188,29 @@ bool TNavegador::recusar(const char* mensagem, int posicao)
     return true;
 }
 
-void TNavegador::abrirMenuDaGrade(int linha, const QString& idPessoa, const QPoint& posicaoGlobal)
+void TNavegador::abrirMenuDaGrade(int linha, const QString& legendaNovo, const QPoint& posicaoGlobal)
 {
     ARow = linha;
     StringGrid1->selecionarLinha(linha);
-    if (idPessoa.isEmpty())
+    if (legendaNovo.isEmpty())
         return;
-    TPessoa pessoa(idPessoa);
-    pessoa.SQL_PegaDados();
-    ppmnNovoNegocio->setEnabled(podeNegociar());
-    ppmnNovoNegocio->setText(TFormatos::legenda("Novo negócio para \"" + pessoa.Nome() + "\""));
+    ppmnNovo->setEnabled(permitido());
+    ppmnNovo->setText(TFormatos::legenda(legendaNovo));
     PopupMenu1->popup(posicaoGlobal);
 }
 
-bool TNavegador::confirmarExclusao(const QString& registro, const QString& nome)
+QString TNavegador::legendaNovoNegocio(const QString& idPessoa)
 {
-    const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir " + registro + " \"" + nome + "\" agora?",
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No, this,
-                                              QMessageBox::Warning);
+    if (idPessoa.isEmpty())
+        return QString();
+    TPessoa pessoa(idPessoa);
+    pessoa.SQL_PegaDados();
+    return "Novo negócio para \"" + pessoa.Nome() + "\"";
+}
+
+bool TNavegador::confirmarExclusao(const QString& pergunta)
+{
+    const auto resposta = TDialogos::pergunta("Aviso", pergunta, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                                              this, QMessageBox::Warning);
     return resposta == QMessageBox::Yes;
 }

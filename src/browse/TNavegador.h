@@ -15,11 +15,17 @@ class TConsulta;
 class TGradeHtml;
 class TUsuario;
 
-// O que os navegadores de contatos e de negócios têm em comum: a barra com os
-// três painéis de pesquisa sobre a grade, o ciclo de pesquisa na consulta
-// dividida, o menu da grade com "Novo Negócio" e a permissão de negociar.
-// Cada navegador monta os seus painéis, prepara as suas pesquisas e trata os
-// eventos da grade à sua maneira.
+// Posições do perfil que regem o item de inclusão e as recusas dos navegadores.
+namespace PermissoesNavegador {
+inline constexpr int Negocios = 15; // Inserir/Alterar Negócios
+inline constexpr int Tarefas = 17;  // Inserir/Alterar Tarefas
+}
+
+// O que os três navegadores têm em comum: a barra com os três painéis de
+// pesquisa sobre a grade, o ciclo de pesquisa na consulta dividida, o menu da
+// grade com o item de inclusão e a permissão que rege esse item. Cada navegador
+// monta os seus painéis, prepara as suas pesquisas e trata os eventos da grade à
+// sua maneira.
 class TNavegador : public QWidget {
     Q_OBJECT
 public:
@@ -48,11 +54,12 @@ signals:
     void painelPesquisaMudou(int tag);
 
 protected:
-    // As duas primeiras formas de pesquisa valem igual nos dois navegadores.
+    // As duas primeiras formas de pesquisa valem igual nos três navegadores.
     enum PesquisaComum { Todos = 0, Texto = 1 };
 
-    // nomeDoQuadro: objectName e arquivo de configuração onde o painel é lembrado.
-    TNavegador(TUsuario* usuario, const char* nomeDoQuadro, QWidget* parent);
+    // nomeDoQuadro: objectName e arquivo de configuração onde o painel é lembrado;
+    // posicao: a permissão do perfil que rege o item de inclusão e as recusas.
+    TNavegador(TUsuario* usuario, const char* nomeDoQuadro, int posicao, QWidget* parent);
 
     void resizeEvent(QResizeEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -64,27 +71,40 @@ protected:
     void dispor(QWidget* rodape = nullptr);
     // Edit1: a pesquisa de texto, limitada ao tamanho das colunas comparadas.
     QLineEdit* criarCaixaDeTexto(const QString& marcador, int maximo, QWidget* pai);
-    // PopupMenu1 com "Novo Negócio" e o menu dos painéis; liga a grade e o menu aos eventos.
-    void montarMenus(const std::array<TPaineisPesquisa::Item, 3>& itens);
+    // PopupMenu1 com o item de inclusão (ppmnNovo) e o menu dos painéis; liga a
+    // grade e o menu aos eventos.
+    void montarMenus(const std::array<TPaineisPesquisa::Item, 3>& itens, const TPaineisPesquisa::Item& novo);
+    // Mais um item em PopupMenu1.
+    QAction* itemDoMenu(const char* nome, const char* texto);
     void mostrarPainelLembrado();
 
+    // Torna a pesquisa a atual e lista o resultado dela.
     void pesquisar(int pesquisa);
+    // Lista o resultado de uma pesquisa sem torná-la a atual (refazPesquisa
+    // repete a atual).
+    void listar(int pesquisa);
     virtual void prepararPesquisa(int pesquisa) = 0;
-    // A consulta com o resultado da pesquisa atual, pronta para ser lida.
+    // A consulta com o resultado da pesquisa listada, pronta para ser lida.
     TConsulta& resultadoDaPesquisa();
 
-    bool podeNegociar() const;
-    // Mostra a recusa quando falta a permissão (negócios, se não dita); true quando recusou.
+    bool permitido() const;
+    // Mostra a recusa quando falta a permissão; true quando recusou.
     bool recusar(const char* mensagem);
+    // A recusa por outra posição do perfil (excluir e incluir contatos pedem a 2).
     bool recusar(const char* mensagem, int posicao);
-    // Seleciona a linha e, se ela for de um contato, abre o menu da grade.
-    void abrirMenuDaGrade(int linha, const QString& idPessoa, const QPoint& posicaoGlobal);
-    bool confirmarExclusao(const QString& registro, const QString& nome);
+    // Seleciona a linha e, com legenda (a linha tem registro), abre o menu da
+    // grade com o item de inclusão assim legendado e habilitado pela permissão.
+    void abrirMenuDaGrade(int linha, const QString& legendaNovo, const QPoint& posicaoGlobal);
+    // "Novo negócio para "nome do contato""; vazia sem contato.
+    static QString legendaNovoNegocio(const QString& idPessoa);
+    // Pergunta de aviso com Sim e Não; true no Sim.
+    bool confirmarExclusao(const QString& pergunta);
 
     virtual void StringGrid1DblClick(int linha) = 0;
     virtual void StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal) = 0;
     virtual void StringGrid1KeyDown(int tecla) = 0;
-    virtual void ppmnNovoNegocioClick() = 0;
+    // O item de inclusão do menu da grade.
+    virtual void ppmnNovoClick() = 0;
 
     TUsuario* fUsuario;
     int fTipoPesquisa = Todos;
@@ -98,12 +118,15 @@ protected:
     QFrame* pnl02 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QAction* ppmnNovoNegocio = nullptr;
+    QAction* ppmnNovo = nullptr;
 
 private:
     QString arquivoDoQuadro() const;
 
     const char* fNomeDoQuadro;
+    int fPosicao;
+    // A pesquisa cujo resultado está na grade (a atual ou uma listagem avulsa).
+    int fPesquisaListada = Todos;
     // O resultado aberto em qryConsulta ainda não foi lido para a grade.
     bool fResultadoPendente = false;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos

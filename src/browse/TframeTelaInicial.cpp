@@ -53,7 +53,7 @@ void preencherFiltro(QComboBox* filtro, const QStringList& nomes)
 } // namespace
 
 TframeTelaInicial::TframeTelaInicial(TUsuario* usuario, QWidget* parent)
-    : TNavegador(usuario, "frameTelaInicial", parent)
+    : TNavegador(usuario, "frameTelaInicial", PermissoesNavegador::Negocios, parent)
 {
     montarTela();
     FormCreate();
@@ -178,9 +178,7 @@ void TframeTelaInicial::refazPesquisa()
 
 void TframeTelaInicial::Resize()
 {
-    const int largura = StringGrid1->viewport()->width();
-    StringGrid1->setColumnWidth(0, largura * 90 / 100);
-    StringGrid1->setColumnWidth(1, largura * 10 / 100);
+    TGradeNavegador::larguras(*StringGrid1, {90, 10});
 }
 
 int TframeTelaInicial::getFormaExibirContatos() const
@@ -288,10 +286,10 @@ void TframeTelaInicial::StringGrid1DblClick(int linha)
 
 void TframeTelaInicial::StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal)
 {
-    abrirMenuDaGrade(linha, idContatoDaLinha(linha), posicaoGlobal);
+    abrirMenuDaGrade(linha, legendaNovoNegocio(idContatoDaLinha(linha)), posicaoGlobal);
 }
 
-void TframeTelaInicial::ppmnNovoNegocioClick()
+void TframeTelaInicial::ppmnNovoClick()
 {
     if (recusar(kSemPermissaoNegocio))
         return;
@@ -325,7 +323,7 @@ void TframeTelaInicial::StringGrid1KeyDown(int tecla)
         TDialogos::mensagem(kSomenteLeituraDeOutro, this);
         return;
     }
-    if (!confirmarExclusao("o contato", pessoa.Nome()))
+    if (!confirmarExclusao("Deseja excluir o contato \"" + pessoa.Nome() + "\" agora?"))
         return;
     pessoa.SQL_Delete();
     esquecerAniversariantes();

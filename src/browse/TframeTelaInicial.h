@@ -90,7 +90,7 @@ private:
     void StringGrid1DblClick(int linha) override;
     void StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal) override;
     void StringGrid1KeyDown(int tecla) override;
-    void ppmnNovoNegocioClick() override;
+    void ppmnNovoClick() override;
     void Vercadastrocompleto1Click();
     void reexecutarTexto(bool aceito);
 

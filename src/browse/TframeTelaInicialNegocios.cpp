@@ -9,16 +9,10 @@
 #include "browse/resumo/TfrDadosNegocio.h"
 #include "model/TNegocio.h"
 #include "model/TUsuario.h"
-#include "util/TEditDinheiro.h"
-#include "util/TRelogio.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -30,7 +24,7 @@ const char* const kSemPermissaoResumo = "Você não tem premissão para ver o ne
 } // namespace
 
 TframeTelaInicialNegocios::TframeTelaInicialNegocios(TUsuario* usuario, QWidget* parent)
-    : TNavegador(usuario, "frameTelaInicialNegocios", parent)
+    : TNavegadorNegocios(usuario, "frameTelaInicialNegocios", PermissoesNavegador::Negocios, parent)
 {
     montarTela();
     FormCreate();
@@ -38,53 +32,15 @@ TframeTelaInicialNegocios::TframeTelaInicialNegocios(TUsuario* usuario, QWidget*
 
 TframeTelaInicialNegocios::~TframeTelaInicialNegocios() = default;
 
-void TframeTelaInicialNegocios::FormCreate()
-{
-    fazConsultaNome();
-    mostrarPainelLembrado();
-    ajustarPeriodos();
-}
-
-// Mês e semana correntes nos seletores, sem disparar pesquisa.
-void TframeTelaInicialNegocios::ajustarPeriodos()
-{
-    const QDate hoje = TRelogio::hoje();
-    const TPeriodoNegocios mes = TPeriodoNegocios::mes(hoje);
-    const TPeriodoNegocios semana = TPeriodoNegocios::semana(hoje);
-    const struct {
-        QDateEdit* seletor;
-        QDate data;
-    } datas[] = {{edtData_01, mes.de}, {edtData_02, mes.ate}, {edtDataIniciarAPartirde, semana.de},
-                 {edtDataTerminarAte, semana.ate}};
-    for (const auto& d : datas) {
-        const QSignalBlocker bloqueio(d.seletor);
-        d.seletor->setDate(d.data);
-    }
-}
-
 void TframeTelaInicialNegocios::fazConsultaDataFinalizarAte() { pesquisar(DataFinalizarAte); }
 void TframeTelaInicialNegocios::fazConsultaDataIniciarAPartirDe() { pesquisar(DataIniciarAPartirDe); }
 void TframeTelaInicialNegocios::fazConsultaDataIniciarFinalizar() { pesquisar(DataIniciarFinalizar); }
-void TframeTelaInicialNegocios::fazConsultaVariosCampos() { pesquisar(VariosCampos); }
-
-void TframeTelaInicialNegocios::fazConsultaEntreDatas(const QDate& sData1, const QDate& sData2)
-{
-    fPeriodo = {sData1, sData2};
-    pesquisar(EntreDatas);
-}
-
-void TframeTelaInicialNegocios::fazConsultaEntreValores(const TDinheiro& sValor1, const TDinheiro& sValor2)
-{
-    fValor1 = sValor1;
-    fValor2 = sValor2;
-    pesquisar(EntreValores);
-}
 
 void TframeTelaInicialNegocios::prepararPesquisa(int pesquisa)
 {
     TConsulta& q = DataModuleGeral->qryConsulta;
     const QString idUsuario = fUsuario->Identificador();
-    switch (Pesquisa(pesquisa)) {
+    switch (pesquisa) {
     case Todos:
         TPesquisaNegocios::prepararTodos(q, idUsuario);
         break;
@@ -123,46 +79,9 @@ void TframeTelaInicialNegocios::AjustaTamanho()
     Resize();
 }
 
-void TframeTelaInicialNegocios::refazPesquisa()
-{
-    try {
-        const QString lembrado = idNegocioDaLinha(StringGrid1->linhaAtual());
-        switch (fTipoPesquisa) {
-        case EntreDatas:
-            fazConsultaEntreDatas(edtData_01->date(), edtData_02->date());
-            break;
-        case EntreValores:
-            fazConsultaEntreValores(valorDe(edtValor_In), valorDe(edtValor_Out));
-            break;
-        default:
-            pesquisar(fTipoPesquisa);
-        }
-        TGradeNavegador::selecionarIdentificador(*StringGrid1, lembrado);
-    } catch (const std::exception&) {
-        // Repetir a pesquisa é um conforto depois de gravar: uma falha aqui não
-        // deve desfazer o que o usuário acabou de salvar.
-    }
-}
-
 void TframeTelaInicialNegocios::Resize()
 {
-    const int largura = StringGrid1->viewport()->width();
-    const int fracoes[] = {30, 20, 10, 10, 10, 10, 10};
-    for (int coluna = 0; coluna < 7; ++coluna)
-        StringGrid1->setColumnWidth(coluna, largura * fracoes[coluna] / 100);
-}
-
-bool TframeTelaInicialNegocios::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Enter no "De" procura só aquele valor.
-    if (objeto == edtValor_In && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            edtValor_InEnter();
-            return true;
-        }
-    }
-    return TNavegador::eventFilter(objeto, evento);
+    TGradeNavegador::larguras(*StringGrid1, {30, 20, 10, 10, 10, 10, 10});
 }
 
 QString TframeTelaInicialNegocios::idNegocioDaLinha(int linha) const
@@ -182,41 +101,7 @@ void TframeTelaInicialNegocios::abrirEditor(const QString& idNegocio, const QStr
         refazPesquisa();
 }
 
-TDinheiro TframeTelaInicialNegocios::valorDe(const TEditDinheiro* campo)
-{
-    TDinheiro valor;
-    if (!campo->valor(valor))
-        valor = TDinheiro();
-    return valor;
-}
-
-void TframeTelaInicialNegocios::Edit1KeyPress()
-{
-    fazConsultaNome(Edit1->text());
-}
-
-void TframeTelaInicialNegocios::periodoClick(TPeriodoNegocios::Botao botao)
-{
-    const TPeriodoNegocios periodo = TPeriodoNegocios::doBotao(botao, TRelogio::hoje());
-    fazConsultaEntreDatas(periodo.de, periodo.ate);
-}
-
-// Pesquisa a cada valor completo digitado; um texto pela metade ("1.2") espera.
-void TframeTelaInicialNegocios::edtValorChange()
-{
-    TDinheiro de, ate;
-    if (edtValor_In->valor(de) && edtValor_Out->valor(ate))
-        fazConsultaEntreValores(de, ate);
-}
-
-void TframeTelaInicialNegocios::edtValor_InEnter()
-{
-    TDinheiro valor;
-    if (edtValor_In->valor(valor))
-        fazConsultaEntreValores(valor, valor);
-}
-
-void TframeTelaInicialNegocios::btnAddNegocioClick()
+void TframeTelaInicialNegocios::btnAddPessoaClick()
 {
     if (recusar(kSemPermissaoNovo))
         return;
@@ -237,10 +122,10 @@ void TframeTelaInicialNegocios::StringGrid1DblClick(int linha)
 void TframeTelaInicialNegocios::StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal)
 {
     const bool temNegocio = !idNegocioDaLinha(linha).isEmpty();
-    abrirMenuDaGrade(linha, temNegocio ? idPessoaDaLinha(linha) : QString(), posicaoGlobal);
+    abrirMenuDaGrade(linha, temNegocio ? legendaNovoNegocio(idPessoaDaLinha(linha)) : QString(), posicaoGlobal);
 }
 
-void TframeTelaInicialNegocios::ppmnNovoNegocioClick()
+void TframeTelaInicialNegocios::ppmnNovoClick()
 {
     if (recusar(kSemPermissaoAlterar))
         return;
@@ -267,7 +152,7 @@ void TframeTelaInicialNegocios::StringGrid1KeyDown(int tecla)
         return;
     TNegocio negocio(idNegocio);
     negocio.SQL_PegaDados();
-    if (!confirmarExclusao("o negócio", negocio.Titulo()))
+    if (!confirmarExclusao("Deseja excluir o negócio \"" + negocio.Titulo() + "\" agora?"))
         return;
     negocio.SQL_Delete();
     StringGrid1->removerLinha(linha);

@@ -1,8 +1,6 @@
 #pragma once
 #include "util/TGuardaSinaisFilhos.h"
-#include "browse/TNavegador.h"
-#include "browse/TPeriodoNegocios.h"
-#include "util/TDinheiro.h"
+#include "browse/TNavegadorNegocios.h"
 
 #include <QDate>
 #include <QString>
@@ -11,11 +9,6 @@
 #include <utility>
 
 class QAction;
-class QComboBox;
-class QDateEdit;
-class TEditDinheiro;
-class QLabel;
-class QPushButton;
 class QToolButton;
 
 // Aba "Negócios" da janela principal: três painéis de pesquisa (texto; datas;
@@ -25,19 +18,17 @@ class QToolButton;
 // A janela principal cria o quadro com o usuário da sessão e liga os ganchos do
 // editor e do resumo do negócio. O quadro já nasce com a listagem completa feita.
 // Painéis (ppmnuOutrosClick): 0 texto, 1 datas, 2 etapa, resultado e valores.
-class TframeTelaInicialNegocios : public TNavegador {
+class TframeTelaInicialNegocios : public TNavegadorNegocios {
     Q_OBJECT
 public:
-    // Formas de pesquisa (tipoPesquisa).
+    // Formas de pesquisa (tipoPesquisa) além das comuns com as tarefas
+    // (EntreDatas, EntreValores, VariosCampos).
     enum Pesquisa {
         Todos = 0,
         Texto = 1,
         DataFinalizarAte = 2,
         DataIniciarAPartirDe = 3,
-        DataIniciarFinalizar = 4,
-        EntreDatas = 5,
-        EntreValores = 6,
-        VariosCampos = 7
+        DataIniciarFinalizar = 4
     };
     // Editor do negócio; idNegocio vazio abre um negócio novo do contato.
     // Devolve true quando fecha com OK.
@@ -49,11 +40,6 @@ public:
     void fazConsultaDataFinalizarAte();
     void fazConsultaDataIniciarAPartirDe();
     void fazConsultaDataIniciarFinalizar();
-    void fazConsultaEntreDatas(const QDate& sData1, const QDate& sData2);
-    void fazConsultaEntreValores(const TDinheiro& sValor1, const TDinheiro& sValor2);
-    void fazConsultaVariosCampos();
-    // Repete a pesquisa atual e volta a selecionar o mesmo negócio; não lança.
-    void refazPesquisa();
     // Refaz a grade e o total com o resultado da pesquisa atual.
     void AjustaTamanho() override;
     // Larguras das colunas: 30 %, 20 % e 10 % para cada uma das outras cinco.
@@ -62,62 +48,29 @@ public:
     // Duplo clique, "+" e "Novo Negócio", já com a permissão conferida.
     void setEditorNegocio(Editor editor) { fEditorNegocio = std::move(editor); }
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void montarTela();
-    QFrame* montarPainelTexto();
-    QFrame* montarPainelDatas();
-    QFrame* montarPainelEtapas();
+    void criarBotoesPeriodo(QWidget* painel) override;
     QToolButton* montarBotaoPeriodo(QWidget* pai, const char* nome, const char* texto, const char* dica,
                                     const char* nomeMenu, TPeriodoNegocios::Botao botao,
                                     const std::array<std::pair<const char*, TPeriodoNegocios::Botao>, 2>& itens);
     void ligarEventos();
-    void FormCreate();
-    void ajustarPeriodos();
 
     void prepararPesquisa(int pesquisa) override;
     // Negócio e contato da linha; vazios quando a linha não tem negócio.
     QString idNegocioDaLinha(int linha) const;
     QString idPessoaDaLinha(int linha) const;
     void abrirEditor(const QString& idNegocio, const QString& idPessoa);
-    // Texto que não é valor conta como zero.
-    static TDinheiro valorDe(const TEditDinheiro* campo);
 
-    void Edit1KeyPress();
-    void periodoClick(TPeriodoNegocios::Botao botao);
-    void edtValorChange();
-    void edtValor_InEnter();
-    void btnAddNegocioClick();
+    void btnAddPessoaClick() override;
     void StringGrid1DblClick(int linha) override;
     void StringGrid1MouseDown(int linha, const QPoint& posicaoGlobal) override;
     void StringGrid1KeyDown(int tecla) override;
-    void ppmnNovoNegocioClick() override;
+    void ppmnNovoClick() override;
     void Vernegciocompleto1Click();
-
-    // Limites da última pesquisa por datas dos botões e por faixa de valores.
-    TPeriodoNegocios fPeriodo;
-    TDinheiro fValor1;
-    TDinheiro fValor2;
 
     Editor fEditorNegocio;
 
-    QPushButton* btnAddPessoa = nullptr;
-    QDateEdit* edtData_01 = nullptr;
-    QDateEdit* edtData_02 = nullptr;
-    QDateEdit* edtDataIniciarAPartirde = nullptr;
-    QDateEdit* edtDataTerminarAte = nullptr;
-    QToolButton* btnSemanaAtual = nullptr;
-    QToolButton* Button4 = nullptr;
-    QPushButton* btnTodos = nullptr;
-    QPushButton* Button1 = nullptr;
-    QComboBox* cmbbxAndamento = nullptr;
-    QComboBox* cmbbxResultado = nullptr;
-    TEditDinheiro* edtValor_In = nullptr;
-    TEditDinheiro* edtValor_Out = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLabel* pnlValores = nullptr;
     QAction* Vernegciocompleto1 = nullptr;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

@@ -54,9 +54,9 @@ void TframeTelaInicial::montarTela()
 
     montarMenus({{{"ppmnuNome", "Nome, e-mail, telefones, documentos, etc."},
                   {"ppmnuDatas", "Datas, Interesse produtos/seviços, status, grupos."},
-                  {"ppmnuOutros", "Aniversariantes"}}});
-    Vercadastrocompleto1 = PopupMenu1->addAction("Ver Cadastro Completo");
-    Vercadastrocompleto1->setObjectName("Vercadastrocompleto1");
+                  {"ppmnuOutros", "Aniversariantes"}}},
+                {"ppmnNovoNegocio", "Novo Negócio"});
+    Vercadastrocompleto1 = itemDoMenu("Vercadastrocompleto1", "Ver Cadastro Completo");
     ligarEventos();
 }
 

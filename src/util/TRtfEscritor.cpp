@@ -25,12 +25,14 @@ const QHash<char16_t, uchar>& bytesWindows1252()
     return bytes;
 }
 
+} // namespace
+
 // Texto em RTF de 7 bits. Fora do BMP, cada metade do par UTF-16 vira um \uN.
-QByteArray textoRtf(const QString& texto)
+QByteArray TRtfEscritor::texto(const QString& simples)
 {
     QByteArray rtf;
-    rtf.reserve(texto.size());
-    for (const QChar caractere : texto) {
+    rtf.reserve(simples.size());
+    for (const QChar caractere : simples) {
         const char16_t unidade = caractere.unicode();
         if (unidade == u'\\' || unidade == u'{' || unidade == u'}') {
             rtf += '\\';
@@ -49,6 +51,8 @@ QByteArray textoRtf(const QString& texto)
     }
     return rtf;
 }
+
+namespace {
 
 QString familia(const QTextCharFormat& formato)
 {
@@ -76,7 +80,7 @@ QByteArray instrucaoDeLink(QString endereco)
 {
     endereco.replace(QLatin1String("\\"), QLatin1String("\\\\"));
     endereco.replace(QLatin1String("\""), QLatin1String("\\\""));
-    return textoRtf(QLatin1String("HYPERLINK \"") + endereco + QLatin1Char('"'));
+    return TRtfEscritor::texto(QLatin1String("HYPERLINK \"") + endereco + QLatin1Char('"'));
 }
 
 } // namespace
@@ -114,7 +118,7 @@ QByteArray TRtfEscritor::tabelaDeFontes() const
 {
     QByteArray tabela = "{\\fonttbl";
     for (int i = 0; i < fFontes.size(); ++i)
-        tabela += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + textoRtf(fFontes.at(i)) + ";}";
+        tabela += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + texto(fFontes.at(i)) + ";}";
     return tabela + '}';
 }
 
@@ -144,7 +148,7 @@ QByteArray TRtfEscritor::trecho(const QTextFragment& fragmento) const
     const QTextCharFormat formato = fragmento.charFormat();
     const QByteArray props = propriedades(formato);
     const QByteArray grupo =
-        '{' + props + (props.isEmpty() ? QByteArray() : QByteArray(" ")) + textoRtf(fragmento.text()) + '}';
+        '{' + props + (props.isEmpty() ? QByteArray() : QByteArray(" ")) + texto(fragmento.text()) + '}';
     if (!formato.isAnchor() || formato.anchorHref().isEmpty())
         return grupo;
     return "{\\field{\\*\\fldinst{" + instrucaoDeLink(formato.anchorHref()) + "}}{\\fldrslt" + grupo + "}}";

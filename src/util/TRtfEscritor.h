@@ -15,6 +15,9 @@ class QTextFragment;
 class TRtfEscritor {
 public:
     static QByteArray gravar(const QTextDocument& documento);
+    // Um texto como ele fica no RTF gravado (acentos em \'hh ou \uN): é o que
+    // uma pesquisa no RTF guardado precisa procurar.
+    static QByteArray texto(const QString& texto);
 
 private:
     explicit TRtfEscritor(const QTextDocument& documento);

@@ -1,11 +1,12 @@
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
-#include "CenarioNegocios.h"
+#include "CenarioTarefas.h"
 #include "LeitorXls.h"
 #include "TBaseTeste.h"
 #include "TModal.h"
@@ -64,6 +65,13 @@ class TstExportacao : public QObject {
         TDialogos::limparRegistros();
         TDialogos::proximoTexto(arquivo);
         janela->findChild<QAction*>(item)->trigger();
+    }
+
+    // A grade exportada pelo item do menu, lida de volta do arquivo nome.xls.
+    PlanilhaLida planilhaExportada(const char* item, const QString& nome)
+    {
+        exportar(item, pasta->filePath(nome));
+        return lerPlanilhaXls(pasta->filePath(nome + ".xls"));
     }
 
 private slots:
@@ -178,9 +186,8 @@ private slots:
     void salvarContatosExibidos()
     {
         janela->FrameTelaInicial->fazConsultaNome("Bruno");
-        exportar("Salvarcontatoscomo1", pasta->filePath("contatos"));
+        const PlanilhaLida planilha = planilhaExportada("Salvarcontatoscomo1", "contatos");
         QCOMPARE(TDialogos::registros().first().titulo, QString("Salvar exibidos"));
-        const PlanilhaLida planilha = lerPlanilhaXls(pasta->filePath("contatos.xls"));
         QVERIFY2(planilha.erro.isEmpty(), qPrintable(planilha.erro));
         QCOMPARE(planilha.folhas, QStringList{"Tramelo"});
         QCOMPARE(planilha.linhas(), 4);
@@ -204,13 +211,37 @@ private slots:
         CenarioNegocios(*base).negocio(bruno, consultoria);
         QVERIFY(janela->FrameTelaInicialNegocios);
         janela->FrameTelaInicialNegocios->fazConsultaNome();
-        exportar("Salvarnegcioscomo1", pasta->filePath("negocios"));
-        const PlanilhaLida planilha = lerPlanilhaXls(pasta->filePath("negocios.xls"));
+        const PlanilhaLida planilha = planilhaExportada("Salvarnegcioscomo1", "negocios");
         QVERIFY2(planilha.erro.isEmpty(), qPrintable(planilha.erro));
         QCOMPARE(planilha.linhas(), 2);
         QCOMPARE(planilha.celula(0, 1), QString("Título"));
         QCOMPARE(planilha.celula(1, 1), QString("Consultoria & Cia"));
         QCOMPARE(planilha.celula(1, 2), QString("R$ 1.500,50"));
+    }
+
+    // A grade de tarefas vai inteira: cabeçalhos, a hora marcada com minutos e o
+    // texto da tarefa sem a formatação guardada.
+    void salvarTarefasExibidas()
+    {
+        CenarioNegocios::Negocio consultoria;
+        consultoria.titulo = "Consultoria & Cia";
+        consultoria.valor = "1500.5";
+        const QString negocio = CenarioNegocios(*base).negocio(bruno, consultoria);
+        CenarioTarefas::tarefa(negocio, {{2025, 4, 5}, {0, 20}}, "Reunião às 10h", "2");
+        QVERIFY(janela->FrameTelaInicialNegocioTarefas);
+        janela->FrameTelaInicialNegocioTarefas->fazConsultaNome();
+        const PlanilhaLida planilha = planilhaExportada("Salvartarefasexibidas1", "tarefas");
+        QCOMPARE(TDialogos::registros().first().titulo, QString("Salvar exibidos"));
+        QVERIFY2(planilha.erro.isEmpty(), qPrintable(planilha.erro));
+        QCOMPARE(planilha.folhas, QStringList{"Tramelo"});
+        QCOMPARE(planilha.linhas(), 2);
+        QStringList linhas[2];
+        for (int linha = 0; linha < 2; ++linha)
+            for (int coluna = 0; coluna < 5; ++coluna)
+                linhas[linha] << planilha.celula(linha, coluna);
+        QCOMPARE(linhas[0], (QStringList{"Contato", "Título", "Valor", "Data Hora", "Texto"}));
+        QCOMPARE(linhas[1], (QStringList{"Bruno Lima", "Consultoria & Cia", "R$ 1.500,50", "05/04/2025 00:20",
+                                         "Reunião às 10h"}));
     }
 };
 

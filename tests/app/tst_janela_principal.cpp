@@ -3,11 +3,13 @@
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
-#include "CenarioContatos.h"
+#include "CenarioTarefas.h"
+#include "NavegadorNaTela.h"
 #include "TBaseTeste.h"
 #include "TModal.h"
 
@@ -104,6 +106,10 @@ private slots:
         QTEST(janela->findChild<QAction*>("mnPessoa")->isEnabled(), "novaPessoa");
         QTEST(janela->PageControl1->isTabVisible(1), "abaNegocios");
         QTEST(janela->FrameTelaInicialNegocios != nullptr, "abaNegocios");
+        QTEST(janela->FrameTelaInicialNegocioTarefas != nullptr, "abaNegocios");
+        QCOMPARE(janela->PageControl2->tabText(1), QString("Tarefas"));
+        if (janela->FrameTelaInicialNegocioTarefas)
+            QCOMPARE(janela->FrameTelaInicialNegocioTarefas->parentWidget(), janela->tabTarefas);
         QCOMPARE(janela->PageControl1->tabText(0), QString("Contatos"));
     }
 
@@ -307,21 +313,24 @@ private slots:
     void pesquisaEspelhaOPainel_data()
     {
         QTest::addColumn<QStringList>("itens");
-        QTest::addColumn<bool>("negocios");
-        QTest::newRow("negócios") << QStringList{"ppmnuCompleta", "ppmnuDataNegocio", "ppmnuNomeNegocio"} << true;
+        QTest::addColumn<int>("aba"); // 0 contatos, 1 negócios, 2 tarefas
+        QTest::newRow("negócios") << QStringList{"ppmnuCompleta", "ppmnuDataNegocio", "ppmnuNomeNegocio"} << 1;
         QTest::newRow("contatos") << QStringList{"mnuPesquisaAniversariantes", "mnuPesquisaDatas", "mnuPesquisaNome"}
-                                  << false;
+                                  << 0;
+        QTest::newRow("tarefas") << QStringList{"ppmnuCompletaTarefa", "ppmnuDataTarefa", "ppmnuNomeTarefa"} << 2;
     }
     void pesquisaEspelhaOPainel()
     {
         QFETCH(QStringList, itens);
-        QFETCH(bool, negocios);
+        QFETCH(int, aba);
         auto janela = entrar(QString(17, '1'));
         QVERIFY(janela);
         janela->show();
         QVERIFY(janela->FrameTelaInicialNegocios);
-        TNavegador* navegador = negocios ? static_cast<TNavegador*>(janela->FrameTelaInicialNegocios)
-                                         : static_cast<TNavegador*>(janela->FrameTelaInicial);
+        const TNavegador* navegadores[] = {janela->FrameTelaInicial, janela->FrameTelaInicialNegocios,
+                                           janela->FrameTelaInicialNegocioTarefas};
+        auto* navegador = const_cast<TNavegador*>(navegadores[aba]);
+        QVERIFY(navegador);
         for (const QString& item : itens) {
             auto* acao = janela->findChild<QAction*>(item);
             acao->trigger();
@@ -331,6 +340,76 @@ private slots:
         // O painel trocado pelo próprio navegador também marca o item.
         navegador->ppmnuOutrosClick(2);
         QVERIFY(janela->findChild<QAction*>(itens.first())->isChecked());
+    }
+
+    // A tarefa aberta pelo navegador de tarefas é gravada no OK e a lista se refaz;
+    // a tarefa nova do "+" vai para o negócio da linha.
+    void tarefaDoNavegadorGravadaNoOk_data()
+    {
+        QTest::addColumn<QString>("acao"); // "duplo clique" ou o nome do botão "+"
+        QTest::addColumn<int>("tarefas");
+        QTest::newRow("duplo clique") << "duplo clique" << 1;
+        QTest::newRow("+") << "btnAddPessoa" << 2;
+    }
+    void tarefaDoNavegadorGravadaNoOk()
+    {
+        QFETCH(QString, acao);
+        QFETCH(int, tarefas);
+        const QString bruno = CenarioContatos(*base).contato("Bruno Lima");
+        CenarioNegocios::Negocio n;
+        n.titulo = "Consultoria";
+        const QString negocio = CenarioNegocios(*base).negocio(bruno, n);
+        const QString tarefa = CenarioTarefas::tarefa(negocio, {{2025, 3, 10}, {9, 0}}, "Ligar", "0");
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        auto* navegador = janela->FrameTelaInicialNegocioTarefas;
+        QVERIFY(navegador);
+        TGradeHtml& grade = *navegador->StringGrid1;
+        QCOMPARE(grade.textoPlano(0, 4), QString("Ligar"));
+        grade.selecionarLinha(0);
+
+        aoAbrir("frCadastroTarefaNegocio", [](QDialog* editor) {
+            campo<QComboBox>(editor, "cmbxAvisaAntes")->setCurrentText("Na hora definida");
+            campo<QComboBox>(editor, "cmbxStatus")->setCurrentText("Realizado");
+            campo<QComboBox>(editor, "cmbxEnviarEmail")->setCurrentText("Apenas avisar");
+            campo<QPushButton>(editor, "btnSalvar")->click();
+        });
+        if (acao == "duplo clique") {
+            janela->PageControl1->setCurrentWidget(janela->tabNegociosTarefas);
+            janela->PageControl2->setCurrentWidget(janela->tabTarefas);
+            QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+            duploCliqueNaLinha(grade, 0);
+        } else {
+            campo<QPushButton>(navegador, qPrintable(acao))->click();
+        }
+
+        QCOMPARE(base->contar("TAREFAS WHERE ID_NEGOCIO = '" + negocio + "'"), tarefas);
+        QCOMPARE(base->contar("TAREFAS WHERE STATUS = '1'"), 1);
+        QCOMPARE(base->contar("TAREFAS WHERE ID_TAREFA = '" + tarefa + "' AND STATUS = '1'"), tarefas == 1 ? 1 : 0);
+        // A grade já mostra o que foi gravado.
+        QCOMPARE(grade.rowCount(), tarefas);
+    }
+
+    // "Ver dados do contato" abre o cadastro do contato do negócio da tarefa.
+    void verDadosDoContato()
+    {
+        const QString bruno = CenarioContatos(*base).contato("Bruno Lima");
+        CenarioNegocios::Negocio n;
+        n.titulo = "Consultoria";
+        CenarioTarefas::tarefa(CenarioNegocios(*base).negocio(bruno, n), {{2025, 3, 10}, {9, 0}}, "Ligar", "0");
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        auto* navegador = janela->FrameTelaInicialNegocioTarefas;
+        navegador->StringGrid1->selecionarLinha(0);
+        QString nome;
+        aoAbrir("frCadastroPessoa", [&](QDialog* cadastro) {
+            nome = campo<QLineEdit>(cadastro, "edtNome")->text();
+            cadastro->reject();
+        });
+        navegador->findChild<QAction*>("Cadastrodocontato1")->trigger();
+        QCOMPARE(nome, QString("Bruno Lima"));
     }
 
     void novoNegocioPedeContato()

@@ -108,10 +108,8 @@ void TstTelaInicialAcoes::teclaDelete()
     QTest::keyClick(&tela.grade(), Qt::Key_Delete);
 
     QCOMPARE(TDialogos::textos(), perguntas);
-    if (!perguntas.isEmpty()) {
-        QCOMPARE(TDialogos::registros().first().titulo, "Aviso");
-        QCOMPARE(TDialogos::registros().first().botoes, QMessageBox::Yes | QMessageBox::No);
-    }
+    if (!perguntas.isEmpty())
+        conferirPerguntaDeExclusao();
     QCOMPARE(agenda.base.contar("PESSOAS"), restantes.size());
     const bool excluiu = restantes.size() == 1;
     QCOMPARE(tela.frame.tipoPesquisa(), int(excluiu ? TframeTelaInicial::Texto : TframeTelaInicial::Grupo));
@@ -344,9 +342,7 @@ void TstTelaInicialAcoes::novoContatoEDuploClique()
     tela.frame.findChild<QComboBox*>("cmbbxStatusPessoa")->setCurrentText("Ativo");
 
     if (origem == "duplo clique") {
-        const QPoint ponto = centroDaLinha(tela.grade(), 2);
-        QTest::mouseClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
-        QTest::mouseDClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
+        duploCliqueNaLinha(tela.grade(), 2);
     } else {
         tela.frame.findChild<QPushButton*>(origem)->click();
     }
@@ -460,14 +456,7 @@ void TstTelaInicialAcoes::largurasDasColunas()
     Agenda agenda;
     auto usuario = CenarioContatos::usuario();
     QuadroNaTela tela(usuario.get());
-    for (const int largura : {900, 613}) {
-        tela.frame.resize(largura, 500);
-        QTRY_COMPARE(tela.frame.width(), largura);
-        tela.frame.Resize();
-        const int util = tela.grade().viewport()->width();
-        QCOMPARE(tela.grade().columnWidth(0), util * 90 / 100);
-        QCOMPARE(tela.grade().columnWidth(1), util * 10 / 100);
-    }
+    conferirLarguras(tela, {90, 10}, {900, 613});
 }
 
 QTEST_MAIN(TstTelaInicialAcoes)

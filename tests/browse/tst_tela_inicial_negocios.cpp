@@ -235,10 +235,8 @@ void TstTelaInicialNegocios::pesquisaPorTexto()
     CarteiraDeNegocios carteira;
     auto usuario = CenarioContatos::usuario();
     TframeTelaInicialNegocios frame(usuario.get());
-    auto* edit = frame.findChild<QLineEdit*>("Edit1");
 
-    edit->setText(texto);
-    QTest::keyClick(edit, Qt::Key_Return);
+    pesquisarPelaCaixa(frame, texto);
 
     QCOMPARE(frame.tipoPesquisa(), int(TframeTelaInicialNegocios::Texto));
     QCOMPARE(frame.consulta(), texto);

@@ -80,7 +80,7 @@ void TstTelaInicialNegociosAcoes::teclaDelete()
     CarteiraDeNegocios carteira;
     auto usuario = CenarioContatos::usuario(permissoes);
     QuadroNaTela tela(usuario.get());
-    tela.frame.fazConsultaNome("Ana");
+    pesquisarPelaCaixa(tela.frame, "Ana");
     QCOMPARE(titulosListados(tela.grade()), (QStringList{"Meu privado", "Consultoria", "Venda de software"}));
 
     const bool pergunta = mensagens.first().startsWith("Deseja");
@@ -90,10 +90,8 @@ void TstTelaInicialNegociosAcoes::teclaDelete()
     QTest::keyClick(&tela.grade(), Qt::Key_Delete);
 
     QCOMPARE(TDialogos::textos(), mensagens);
-    if (pergunta) {
-        QCOMPARE(TDialogos::registros().first().titulo, "Aviso");
-        QCOMPARE(TDialogos::registros().first().botoes, QMessageBox::Yes | QMessageBox::No);
-    }
+    if (pergunta)
+        conferirPerguntaDeExclusao();
     QCOMPARE(carteira.base.contar("NEGOCIOS WHERE ID_NEGOCIO = '" + carteira.consultoria + "'"), excluiu ? 0 : 1);
     QCOMPARE(carteira.base.contar("NEGOCIOS"), excluiu ? 5 : 6);
     // A pesquisa atual se repete sem o negócio excluído.
@@ -132,9 +130,7 @@ void TstTelaInicialNegociosAcoes::duploClique()
         return aceito;
     });
 
-    const QPoint ponto = centroDaLinha(tela.grade(), 3);
-    QTest::mouseClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
-    QTest::mouseDClick(tela.grade().viewport(), Qt::LeftButton, {}, ponto);
+    duploCliqueNaLinha(tela.grade(), 3);
 
     QCOMPARE(TDialogos::textos(), mensagens);
     const bool abriu = mensagens.isEmpty();
@@ -320,16 +316,7 @@ void TstTelaInicialNegociosAcoes::largurasDasColunas()
     CarteiraDeNegocios carteira;
     auto usuario = CenarioContatos::usuario();
     QuadroNaTela tela(usuario.get());
-    for (const int largura : {1000, 733}) {
-        tela.frame.resize(largura, 500);
-        QTRY_COMPARE(tela.frame.width(), largura);
-        tela.frame.Resize();
-        const int util = tela.grade().viewport()->width();
-        QCOMPARE(tela.grade().columnWidth(0), util * 30 / 100);
-        QCOMPARE(tela.grade().columnWidth(1), util * 20 / 100);
-        for (int coluna = 2; coluna < 7; ++coluna)
-            QCOMPARE(tela.grade().columnWidth(coluna), util * 10 / 100);
-    }
+    conferirLarguras(tela, {30, 20, 10, 10, 10, 10, 10}, {1000, 733});
 }
 
 QTEST_MAIN(TstTelaInicialNegociosAcoes)
