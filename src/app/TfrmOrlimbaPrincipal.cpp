@@ -8,6 +8,7 @@
 #include "mail/TRelatorioErro.h"
 #include "mail/TSuporte.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/base/TfrListaEnderecos.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
@@ -331,6 +332,10 @@ bool TfrmOrlimbaPrincipal::FormCreate()
     criaAtalho2(false);
     // Antes de a janela aparecer: os lembretes que venceram com o programa fechado.
     Lembretes = new TLembretes(*fUsuario, this, TrayIcon1);
+    Lembretes->setAoFecharTarefa([this] {
+        if (FrameTelaInicialNegocioTarefas)
+            FrameTelaInicialNegocioTarefas->refazPesquisa();
+    });
     Lembretes->iniciar(
         TFormatos::lerDataHora(TUtils::GetIniValue(arquivoConfiguracao(), "datafim", "datafim")));
     return true;

@@ -1,3 +1,4 @@
+#include "browse/resumo/TfrDadosNegocio.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
 
 #include "browse/TGradeHtml.h"
@@ -156,10 +157,9 @@ void TframeTelaInicialNegocioTarefas::ppmnNovoClick()
 
 void TframeTelaInicialNegocioTarefas::Vernegciocompleto1Click()
 {
-    const int linha = StringGrid1->linhaAtual();
-    const QString idNegocio = idNegocioDaLinha(linha);
-    if (!idNegocio.isEmpty() && fResumoNegocio)
-        fResumoNegocio(idNegocio, idPessoaDaLinha(linha));
+    const QString idNegocio = idNegocioDaLinha(StringGrid1->linhaAtual());
+    if (!idNegocio.isEmpty())
+        TfrDadosNegocio::mostrar(idNegocio, this);
 }
 
 void TframeTelaInicialNegocioTarefas::Versomentetarefasdestenegcio1Click()

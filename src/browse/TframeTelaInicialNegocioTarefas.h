@@ -28,7 +28,6 @@ public:
     using EditorTarefa = std::function<bool(const QString& idNegocio, const QString& idTarefa)>;
     // Editor do contato; true quando fecha com OK.
     using EditorPessoa = std::function<bool(const QString& idPessoa)>;
-    using Visualizador = std::function<void(const QString& idNegocio, const QString& idPessoa)>;
 
     explicit TframeTelaInicialNegocioTarefas(TUsuario* usuario, QWidget* parent = nullptr);
     ~TframeTelaInicialNegocioTarefas() override;
@@ -43,8 +42,6 @@ public:
     void setEditorTarefa(EditorTarefa editor) { fEditorTarefa = std::move(editor); }
     // "Ver dados do contato".
     void setEditorPessoa(EditorPessoa editor) { fEditorPessoa = std::move(editor); }
-    // "Ver negócio completo".
-    void setResumoNegocio(Visualizador resumo) { fResumoNegocio = std::move(resumo); }
 
 private:
     // Listagem avulsa das tarefas de um negócio: nunca é a pesquisa atual.
@@ -77,7 +74,6 @@ private:
     QString fSomenteNegocio;
     EditorTarefa fEditorTarefa;
     EditorPessoa fEditorPessoa;
-    Visualizador fResumoNegocio;
 
     QComboBox* cmbxStatus = nullptr;
     QAction* Vernegciocompleto1 = nullptr;

@@ -3,6 +3,7 @@
 // larguras das colunas.
 #include "CenarioTarefas.h"
 #include "NavegadorNaTela.h"
+#include "TModal.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
 
 #include <QComboBox>
@@ -25,11 +26,10 @@ QStringList tarefasListadas(const TGradeHtml& grade)
     return textosListados<TIdentificadorDono>(grade, 4);
 }
 
-// Pedidos feitos aos ganchos: "negócio|tarefa", "contato", "negócio|contato".
+// Pedidos feitos aos ganchos: "negócio|tarefa", "contato".
 struct Ganchos {
     QStringList editor;
     QStringList pessoa;
-    QStringList resumo;
     bool aceito = true;
     std::function<void()> aoGravar = [] {};
     void ligar(F& frame)
@@ -44,8 +44,6 @@ struct Ganchos {
             pessoa << idPessoa;
             return aceito;
         });
-        frame.setResumoNegocio(
-            [this](const QString& idNegocio, const QString& idPessoa) { resumo << idNegocio + '|' + idPessoa; });
     }
 };
 
@@ -230,13 +228,15 @@ void TstTelaInicialTarefasAcoes::menuDaGrade()
     // Mesmo habilitado à força, o item confere a permissão.
     novaTarefa->setEnabled(true);
     novaTarefa->trigger();
+    QString resumo;
+    aoAbrir("frDadosNegocio", [&resumo](QDialog* dados) { resumo = dados->windowTitle(); });
     t.frame().findChild<QAction*>("Vernegciocompleto1")->trigger();
     t.frame().findChild<QAction*>("Cadastrodocontato1")->trigger();
 
     QCOMPARE(TDialogos::textos(), permitido ? QStringList{} : QStringList{kSemPermissaoAlterar});
     QCOMPARE(t.ganchos.editor, permitido ? QStringList{t.carteira.sigiloso + '|'} : QStringList{});
     // Nenhuma das duas consultas confere permissão.
-    QCOMPARE(t.ganchos.resumo, QStringList{t.carteira.sigiloso + '|' + t.carteira.carla});
+    QCOMPARE(resumo, QString("Dados do Negócio"));
     QCOMPARE(t.ganchos.pessoa, QStringList{t.carteira.carla});
 }
 
