@@ -13,14 +13,17 @@ const QString kVisivel =
     QStringLiteral("where ( t.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada) ");
 const QString kOrdem = QStringLiteral("order by t.data_hora_efetiva");
 
-// O negócio e o contato vêm juntos: a listagem não consulta nada por linha.
+// O negócio e o contato vêm juntos: a listagem não consulta nada por linha. O nome de
+// um contato que o usuário não vê (privado de outra conta) não aparece.
 void novoComando(TConsulta& q, const QString& idUsuario)
 {
     q.novoSql("select  first 2000  n.id_negocio, t.id_tarefa, t.data_hora_efetiva, t.texto, n.titulo, "
-              "n.valor_negocio, p.nome, t.status from tarefas t");
+              "n.valor_negocio, case when p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada "
+              "then p.nome else '(contato privado)' end as nome, t.status from tarefas t");
     q.adicionarSql("left join negocios n on t.id_negocio = n.id_negocio");
     q.adicionarSql("left join pessoas p on p.id_pessoa = n.id_pessoa");
     q.setTextoInteiro("idUsuario", idUsuario);
+    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
 }
 
 // Condição opcional de uma lista: o índice de "Todos" não filtra.
@@ -52,7 +55,8 @@ void TPesquisaTarefas::prepararTexto(TConsulta& q, const QString& idUsuario, con
     q.adicionarSql(kVisivel + "and ");
     q.adicionarSql("((t.texto containing :NOME) or (t.texto containing :TEXTO_RTF) or (n.observacao containing :NOME) "
                    "or (cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing :NOME) or "
-                   "(p.nome containing :NOME) or (p.observacao containing :NOME))");
+                   "((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and "
+                   "((p.nome containing :NOME) or (p.observacao containing :NOME))))");
     q.adicionarSql(kOrdem);
     q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
     q.setTextoInteiro("Valor", texto.left(17));

@@ -46,6 +46,7 @@ private slots:
     void variosCampos();
     void faixaDeValores();
     void todosVoltaAListagemCompleta();
+    void contatoPrivadoDeOutraConta();
 };
 
 // A tarefa da conta num negócio privado de outra conta aparece; a tarefa de
@@ -303,6 +304,28 @@ void TstTelaInicialTarefas::todosVoltaAListagemCompleta()
     QCOMPARE(frame.tipoPesquisa(), int(F::Todos));
     QCOMPARE(frame.consulta(), QString());
     QCOMPARE(tarefasListadas(*frame.StringGrid1).size(), 5);
+}
+
+// A tarefa de um negócio visível de um contato privado de outra conta aparece, mas sem
+// o nome do contato, e os dados desse contato não a acham na pesquisa por texto.
+void TstTelaInicialTarefas::contatoPrivadoDeOutraConta()
+{
+    CarteiraDeTarefas carteira;
+    const QString doBruno = CenarioTarefas::tarefa(carteira.contratoBruno, {{2025, 3, 18}, {9, 0}}, "Assinar contrato",
+                                                   "0");
+    auto usuario = CenarioContatos::usuario();
+    F frame(usuario.get());
+    const TGradeHtml& grade = *frame.StringGrid1;
+    int linha = -1;
+    for (int l = 0; l < grade.rowCount(); ++l)
+        if (const auto* dono = grade.objetoLinha<TIdentificadorDono>(l); dono && dono->Identificador() == doBruno)
+            linha = l;
+    QVERIFY(linha >= 0);
+    QCOMPARE(grade.textoPlano(linha, 0), "(contato privado)");
+    QCOMPARE(grade.textoPlano(linha, 1), "Contrato Bruno");
+
+    pesquisarPelaCaixa(frame, "Lima");
+    QCOMPARE(tarefasListadas(*frame.StringGrid1), QStringList{});
 }
 
 QTEST_MAIN(TstTelaInicialTarefas)
