@@ -26,8 +26,11 @@ int main(int argc, char* argv[])
 
     const QString pastaPrograma = QApplication::applicationDirPath() + '/';
     TDataModuleGeral dataModule(pastaPrograma);
-    if (!dataModule.DataModuleCreate()) {
-        TDialogos::mensagem("Erro ao conectar-se ao servidor!\r" + dataModule.parametros().join("\r"));
+    QString motivo;
+    if (!dataModule.DataModuleCreate(&motivo)) {
+        // A senha da base nunca aparece; o motivo do Firebird ajuda a resolver.
+        TDialogos::mensagem("Erro ao conectar-se ao servidor!\r" + dataModule.parametrosParaExibir().join("\r")
+                            + "\rMotivo: " + motivo.simplified());
         return 0;
     }
 

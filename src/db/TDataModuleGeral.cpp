@@ -129,3 +129,11 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
     }
     return true;
 }
+
+QStringList TDataModuleGeral::parametrosParaExibir() const
+{
+    QStringList exibidos;
+    for (const QString& parametro : fParametros)
+        exibidos << (parametro.startsWith(QStringLiteral("Password=")) ? QStringLiteral("Password=****") : parametro);
+    return exibidos;
+}

@@ -19,6 +19,8 @@ public:
     // Configura e abre a conexão; false com o erro do motor quando não abre.
     bool DataModuleCreate(QString* erro = nullptr);
     QStringList parametros() const { return fParametros; }
+    // Os mesmos, para mostrar ao usuário: a senha fica escondida.
+    QStringList parametrosParaExibir() const;
     // Aviso sobre as permissões do arquivo da base embarcada; vazio quando estava protegido.
     QString avisoSeguranca() const { return fAvisoSeguranca; }
     bool embarcado() const;

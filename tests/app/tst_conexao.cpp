@@ -168,8 +168,12 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
         const QString saida = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(saida.contains("[mensagem] Erro ao conectar-se ao servidor!\nDatabase=" + programa.path()
-                                + "/DataBase/DB.FDB\nUser_Name=SYSDBA\nPassword=masterkey\nDriverID=FB\nProtocol=local"),
+                                + "/DataBase/DB.FDB\nUser_Name=SYSDBA\nPassword=****\nDriverID=FB\nProtocol=local"
+                                  "\nCharacterSet=UTF8\nMotivo: "),
                  qPrintable(saida));
+        // A senha não aparece, e o motivo do Firebird vem depois de "Motivo: ".
+        QVERIFY2(!saida.contains("masterkey"), qPrintable(saida));
+        QVERIFY2(saida.section("Motivo: ", 1).trimmed().size() > 5, qPrintable(saida));
         QVERIFY(!QFile::exists(programa.path() + "/DataBase/DB.FDB"));
     }
 };
