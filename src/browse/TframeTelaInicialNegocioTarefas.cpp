@@ -11,6 +11,7 @@
 #include "model/TTarefasNegocio.h"
 #include "model/TUsuario.h"
 
+#include "util/TFormatos.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -143,7 +144,7 @@ void TframeTelaInicialNegocioTarefas::StringGrid1MouseDown(int linha, const QPoi
         negocio.SQL_PegaDados();
         const QString titulo = '"' + negocio.Titulo() + '"';
         legendaNovo = "Novo tarefa para " + titulo;
-        Versomentetarefasdestenegcio1->setText("ver somente tarefas de " + titulo);
+        Versomentetarefasdestenegcio1->setText(TFormatos::legenda("ver somente tarefas de " + titulo));
     }
     abrirMenuDaGrade(linha, legendaNovo, posicaoGlobal);
 }

@@ -34,7 +34,8 @@ QStringList TEmailLembrete::corpo(const TTarefasNegocio& tarefa, const TNegocio&
             + TNegocioConstantes::retornaResultado(negocio.Resultado()) + " Status: "
             + TNegocioConstantes::retornaStatusTarefa(tarefa.Status()) + ' '
             + TNegocioConstantes::retornaNota(negocio.Nota()) + (modo == 1 ? "<hr><br>" : "</b><hr><br>"),
-        TUtils::StreamToString(fluxo),
+        // Texto do usuário num e-mail HTML: "<" e "&" aparecem como digitados.
+        TUtils::StreamToString(fluxo).toHtmlEscaped(),
     };
 }
 

@@ -13,7 +13,8 @@ public:
     TEmailLembrete() = delete;
 
     static QString assunto(const TTarefasNegocio& tarefa, const TNegocio& negocio);
-    // Três linhas em HTML; o modo (1 avisar e enviar, 2 só enviar) muda o fim da segunda.
+    // Três linhas em HTML (o texto da tarefa escapado); o modo (1 avisar e enviar, 2 só
+    // enviar) muda o fim da segunda.
     static QStringList corpo(const TTarefasNegocio& tarefa, const TNegocio& negocio, int modo);
     // Monta e envia em segundo plano, sem esperar.
     static void enviar(const TTarefasNegocio& tarefa, const TUsuario& usuario, int modo);

@@ -46,13 +46,6 @@ void TListaTarefasNegocioTimer1s::consultar(const QDateTime& primeiroMinuto, con
     stringsLista();
 }
 
-TStringList& TListaTarefasNegocioTimer1s::strings()
-{
-    const QDateTime minuto = inicioDoMinuto(TRelogio::agora());
-    consultar(minuto, minuto);
-    return fStrings;
-}
-
 TStringList& TListaTarefasNegocioTimer1s::stringsVencidos()
 {
     const QDateTime agora = inicioDoMinuto(TRelogio::agora());

@@ -24,13 +24,10 @@ public:
     // Fim da execução anterior do programa (inválido: o minuto atual).
     QDateTime dataHoraFim;
 
-    // As tarefas do minuto atual.
-    TStringList& strings();
     // As tarefas desde o minuto de dataHoraFim até o atual; avisa quando acha alguma.
     TStringList& stringsVencidos();
     // Os textos refeitos das tarefas guardadas, sem consulta.
     TStringList& stringsLista();
-    TTarefasNegocio* getEndereco(int Index) const { return get(Index); }
 
     // O disparo do minuto (o relógio chama; os testes também).
     void timerTimer();

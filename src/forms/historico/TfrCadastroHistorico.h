@@ -56,7 +56,6 @@ public:
     }
 
     const THistoricoT& registro() const { return *Historico; }
-    TframeEditorRTF* editor() const { return FrameEditorRTF; }
 
 protected:
     bool conferir() override

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -247,28 +248,20 @@ bool TframeEditorRTF::abrirLink(const QPoint& ponto)
     const QString href = Editor->anchorAt(ponto);
     if (href.isEmpty())
         return false;
-    // Seleciona o texto do link, como o clique num link do controle original.
-    QTextCursor cursor = Editor->cursorForPosition(ponto);
-    QTextCursor inicio = cursor;
-    while (inicio.position() > 0) {
-        QTextCursor anterior = inicio;
-        anterior.movePosition(QTextCursor::Left);
-        QTextCursor teste = anterior;
-        teste.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
-        if (teste.charFormat().anchorHref() != href)
+    // Seleciona o texto do link (o fragmento sob o clique), como o controle original.
+    const int posicao = Editor->cursorForPosition(ponto).position();
+    const QTextBlock bloco = Editor->document()->findBlock(posicao);
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment trecho = it.fragment();
+        if (trecho.charFormat().anchorHref() == href && trecho.position() <= posicao
+            && posicao <= trecho.position() + trecho.length()) {
+            QTextCursor selecao(Editor->document());
+            selecao.setPosition(trecho.position());
+            selecao.setPosition(trecho.position() + trecho.length(), QTextCursor::KeepAnchor);
+            Editor->setTextCursor(selecao);
             break;
-        inicio = anterior;
+        }
     }
-    QTextCursor fim = inicio;
-    while (!fim.atEnd()) {
-        QTextCursor teste = fim;
-        teste.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
-        if (teste.charFormat().anchorHref() != href)
-            break;
-        fim.movePosition(QTextCursor::Right);
-    }
-    inicio.setPosition(fim.position(), QTextCursor::KeepAnchor);
-    Editor->setTextCursor(inicio);
     QDesktopServices::openUrl(QUrl::fromUserInput(href));
     return true;
 }
