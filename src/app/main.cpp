@@ -28,6 +28,10 @@ int main(int argc, char* argv[])
     TDataModuleGeral dataModule(pastaPrograma);
     QString motivo;
     if (!dataModule.DataModuleCreate(&motivo)) {
+        if (dataModule.erroDeEsquema()) {
+            TDialogos::mensagem(motivo);
+            return 0;
+        }
         // A senha da base nunca aparece; o motivo do Firebird ajuda a resolver.
         TDialogos::mensagem("Erro ao conectar-se ao servidor!\r" + dataModule.parametrosParaExibir().join("\r")
                             + "\rMotivo: " + motivo.simplified());

@@ -1,58 +1,88 @@
 #include "browse/TPesquisaContatos.h"
 
 #include "db/TConsulta.h"
+#include "db/TIndicePesquisa.h"
+#include "util/TTextoPesquisa.h"
 
 namespace {
 
 const QString kVisibilidadePrivada = QStringLiteral("1");
+constexpr int kLimiteContatos = 2000;
 
-const QString kTodos = QStringLiteral(
-    " where p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada order by p.nome ");
+const QString kVisivel = QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
 
-const QString kTexto = QStringLiteral(
-    " left join historicos h on h.id_pessoa = p.id_pessoa WHERE ((h.texto containing :NOME) or (p.nome containing "
-    ":NOME) or (t.numero like :NUMERO) or (p.observacao containing :NOME) or (doc.valor containing :DOCUMENTO) or "
-    "(hpm.url containing :URL) ) and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) order by "
-    "p.nome ");
-
+// Mesma expressão do índice IX_PESSOAS_ANIVERSARIO: escrita de outro jeito, o banco
+// não usaria o índice.
 const QString kMesDia = QStringLiteral(
     "((EXTRACT(MONTH FROM p.data_nascimento_fundacao)*100)+EXTRACT(DAY FROM p.data_nascimento_fundacao))");
 
-// Um período cujo fim (mês e dia) vem antes do começo passa pela virada do ano
-// (01/12 a 30/03): vale o que está depois do começo ou antes do fim.
+// Primeiro os contatos (até o limite, na ordem da lista), depois a junção com os
+// detalhes só deles: o limite conta contatos, e um contato achado vem inteiro, com
+// todos os telefones e endereços web.
+QString comando(const QString& origem, const QString& filtro = QString())
+{
+    const QString selecao = QStringLiteral("select first %1 p.id_pessoa from ").arg(kLimiteContatos) + origem
+        + " where " + kVisivel + (filtro.isEmpty() ? QString() : " and " + filtro)
+        + " order by p.nome, p.id_pessoa";
+    return TPesquisaContatos::cabecalho() + " from (" + selecao
+        + ") sel join pessoas p on p.id_pessoa = sel.id_pessoa left join telefones t on p.id_Pessoa = t.id_Pessoa "
+          "left join tipos_telefone tt on t.id_tipo_Telefone = tt.id_Tipo_Telefone left join operadoras o on "
+          "t.id_Operadora = o.id_Operadora left join hp_midias_sociais hpm on p.id_Pessoa = hpm.id_Pessoa left join "
+          "hp_tipos_midia_social hpmt on hpmt.id_tipo_midia_social = hpm.id_tipo_midia_social left join status s on "
+          "p.id_Status = s.id_Status left join grupos g on p.id_grupo = g.id_grupo order by p.nome, p.id_pessoa";
+}
+
+const QString kPessoas = QStringLiteral("pessoas p");
+
+// Só os contatos que têm a palavra mais longa do texto (pelo vocabulário, também no
+// meio de uma palavra; números pelos seus finais) ou, quando o texto tem dígitos, um
+// telefone ou documento com eles; entre esses, os que contêm o texto inteiro.
+QString origemTexto(const QString& palavra, bool temDigitos)
+{
+    QStringList candidatos;
+    if (TTextoPesquisa::soDigitos(palavra))
+        candidatos << QStringLiteral("select pp.id_pessoa from palavras_pessoas pp where pp.palavra starting with :PALAVRA");
+    else if (!palavra.isEmpty())
+        candidatos << QStringLiteral("select pp.id_pessoa from vocabulario v join palavras_pessoas pp on pp.palavra = "
+                                     "v.palavra where v.palavra containing :PALAVRA");
+    if (temDigitos)
+        candidatos << QStringLiteral("select pp.id_pessoa from palavras_pessoas pp where pp.palavra starting with :TRECHO");
+    if (candidatos.isEmpty())
+        candidatos << QStringLiteral("select ps.id_pessoa from pesquisa_pessoas ps");
+    return "(select distinct c.id_pessoa from (" + candidatos.join(" union all ")
+        + ") c) m join pessoas p on p.id_pessoa = m.id_pessoa join pesquisa_pessoas ps on ps.id_pessoa = p.id_pessoa";
+}
+
+QString filtroTexto(bool temDigitos)
+{
+    return temDigitos ? QStringLiteral("(ps.texto containing :TEXTO or ps.digitos containing :DIGITOS)")
+                      : QStringLiteral("ps.texto containing :TEXTO");
+}
+
 QString aniversarios(bool viraOAno)
 {
-    const QString periodo = viraOAno ? "(" + kMesDia + " >= :MES_1 or " + kMesDia + " <= :MES_2)"
-                                     : "(" + kMesDia + " between :MES_1 and :MES_2)";
-    return " WHERE (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and " + periodo
-        + " order by p.nome ";
+    // Um período cujo fim (mês e dia) vem antes do começo passa pela virada do ano
+    // (01/12 a 30/03): vale o que está depois do começo ou antes do fim.
+    return viraOAno ? "(" + kMesDia + " >= :MES_1 or " + kMesDia + " <= :MES_2)"
+                    : "(" + kMesDia + " between :MES_1 and :MES_2)";
 }
 
 const QString kDatasHistorico = QStringLiteral(
-    " left join historicos h on p.id_pessoa = h.id_Pessoa WHERE(p.id_Usuario = :idUsuario or p.Visibilidade <> "
-    ":VisibilidadePrivada) and h.data between :data_01 and :data_02 order by p.nome ");
+    "(select distinct h.id_pessoa from historicos h where h.data between :data_01 and :data_02) m join pessoas p on "
+    "p.id_pessoa = m.id_pessoa");
 
-const QString kGrupo = QStringLiteral(
-    " WHERE (UPPER(g.nome) = :nome ) and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) "
-    "order by p.nome ");
+const QString kGrupo = QStringLiteral("pessoas p join grupos g on p.id_grupo = g.id_grupo");
 
 const QString kProduto = QStringLiteral(
-    " left join INTERESSES_SERVICOS_PESSOAS isp on isp.id_pessoa = p.id_pessoa left join INTERESSES_SERVICOS iss on "
-    "isp.id_interesse_servico = iss.id_interesse_servico WHERE (UPPER(iss.nome) = :PRODUTO ) and (p.id_Usuario = "
-    ":idUsuario or p.Visibilidade <> :VisibilidadePrivada) order by p.nome ");
+    "(select distinct isp.id_pessoa from INTERESSES_SERVICOS_PESSOAS isp join INTERESSES_SERVICOS iss on "
+    "isp.id_interesse_servico = iss.id_interesse_servico where UPPER(iss.nome) = :PRODUTO) m join pessoas p on "
+    "p.id_pessoa = m.id_pessoa");
 
-const QString kStatus = QStringLiteral(
-    " WHERE Upper(s.nome) = :NOME and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) order "
-    "by p.nome ");
+const QString kStatus = QStringLiteral("pessoas p join status s on p.id_Status = s.id_Status");
 
-const QString kContarAniversariantes = QStringLiteral(
-    "Select count(*) as total from pessoas p where (p.id_Usuario = :idUsuario or p.Visibilidade <> "
-    ":VisibilidadePrivada) and ( (EXTRACT(MONTH FROM p.data_nascimento_fundacao)*100)+EXTRACT(DAY FROM "
-    "p.data_nascimento_fundacao) between :MES_1 and :MES_2)");
-
-void novoComando(TConsulta& q, const QString& cauda, const QString& idUsuario)
+void novoComando(TConsulta& q, const QString& sql, const QString& idUsuario)
 {
-    q.novoSql(TPesquisaContatos::cabecalho() + cauda);
+    q.novoSql(sql);
     q.setTextoInteiro("idUsuario", idUsuario);
     q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
 }
@@ -62,14 +92,9 @@ void novoComando(TConsulta& q, const QString& cauda, const QString& idUsuario)
 const QString& TPesquisaContatos::cabecalho()
 {
     static const QString cabecalho = QStringLiteral(
-        "Select  first 2000  g.nome as nome_grupo, p.id_pessoa, p.nome, p.data_nascimento_fundacao as data, "
-        "t.numero, hpmt.nome as nome_tm, t.whatsapp, tt.nome as tipo_nome, hpm.observacao as obs_url, hpm.url, "
-        "hpm.observacao, s.cor, o.nome as operadora_nome from pessoas p left join telefones t on p.id_Pessoa = "
-        "t.id_Pessoa left join tipos_telefone tt on t.id_tipo_Telefone = tt.id_Tipo_Telefone left join operadoras o "
-        "on t.id_Operadora = o.id_Operadora left join hp_midias_sociais hpm on p.id_Pessoa = hpm.id_Pessoa left join "
-        "hp_tipos_midia_social hpmt on hpmt.id_tipo_midia_social = hpm.id_tipo_midia_social left join status s on "
-        "p.id_Status = s.id_Status left join documentos doc on p.id_pessoa = doc.id_pessoa left join grupos g on "
-        "p.id_grupo = g.id_grupo");
+        "Select g.nome as nome_grupo, p.id_pessoa, p.nome, p.data_nascimento_fundacao as data, t.numero, hpmt.nome as "
+        "nome_tm, t.whatsapp, tt.nome as tipo_nome, hpm.observacao as obs_url, hpm.url, hpm.observacao, s.cor, o.nome "
+        "as operadora_nome");
     return cabecalho;
 }
 
@@ -80,22 +105,34 @@ int TPesquisaContatos::mesDia(const QDate& data)
 
 void TPesquisaContatos::prepararTodos(TConsulta& q, const QString& idUsuario)
 {
-    novoComando(q, kTodos, idUsuario);
+    novoComando(q, comando(kPessoas), idUsuario);
 }
 
 void TPesquisaContatos::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
 {
-    novoComando(q, kTexto, idUsuario);
-    q.setTextoInteiro("NOME", texto);
-    q.setTextoInteiro("NUMERO", '%' + texto.left(15) + '%');
-    q.setTextoInteiro("DOCUMENTO", texto.left(15));
-    q.setTextoInteiro("URL", texto.left(254));
+    const QString normalizado = TTextoPesquisa::normalizar(texto);
+    if (normalizado.isEmpty()) {
+        prepararTodos(q, idUsuario);  // texto vazio lista todos os contatos visíveis
+        return;
+    }
+    TIndicePesquisa::atualizar(q.nomeConexao());
+    const QString palavra = TTextoPesquisa::palavraMaisLonga(normalizado);
+    const QString digitos = TTextoPesquisa::digitos(texto).left(TTextoPesquisa::kTamanhoPalavra);
+    const bool temDigitos = digitos.size() >= TTextoPesquisa::kMenorTrechoDigitos;
+    novoComando(q, comando(origemTexto(palavra, temDigitos), filtroTexto(temDigitos)), idUsuario);
+    q.setTextoInteiro("TEXTO", normalizado);
+    if (!palavra.isEmpty())
+        q.setTextoInteiro("PALAVRA", palavra);
+    if (temDigitos) {
+        q.setTextoInteiro("TRECHO", digitos);
+        q.setTextoInteiro("DIGITOS", digitos);
+    }
 }
 
 void TPesquisaContatos::prepararAniversarios(TConsulta& q, const QString& idUsuario, const QDate& de,
                                              const QDate& ate)
 {
-    novoComando(q, aniversarios(mesDia(ate) < mesDia(de)), idUsuario);
+    novoComando(q, comando(kPessoas, aniversarios(mesDia(ate) < mesDia(de))), idUsuario);
     q.setValor("MES_1", mesDia(de));
     q.setValor("MES_2", mesDia(ate));
 }
@@ -103,32 +140,32 @@ void TPesquisaContatos::prepararAniversarios(TConsulta& q, const QString& idUsua
 void TPesquisaContatos::prepararDatasHistorico(TConsulta& q, const QString& idUsuario, const QDate& de,
                                                const QDate& ate)
 {
-    novoComando(q, kDatasHistorico, idUsuario);
+    novoComando(q, comando(kDatasHistorico), idUsuario);
     q.setData("DATA_01", de);
     q.setData("DATA_02", ate);
 }
 
 void TPesquisaContatos::prepararGrupo(TConsulta& q, const QString& idUsuario, const QString& nomeGrupo)
 {
-    novoComando(q, kGrupo, idUsuario);
+    novoComando(q, comando(kGrupo, QStringLiteral("UPPER(g.nome) = :nome")), idUsuario);
     q.setTextoInteiro("nome", nomeGrupo.toUpper());
 }
 
 void TPesquisaContatos::prepararProduto(TConsulta& q, const QString& idUsuario, const QString& nomeProduto)
 {
-    novoComando(q, kProduto, idUsuario);
+    novoComando(q, comando(kProduto), idUsuario);
     q.setTextoInteiro("PRODUTO", nomeProduto.toUpper());
 }
 
 void TPesquisaContatos::prepararStatus(TConsulta& q, const QString& idUsuario, const QString& nomeStatus)
 {
-    novoComando(q, kStatus, idUsuario);
+    novoComando(q, comando(kStatus, QStringLiteral("Upper(s.nome) = :NOME")), idUsuario);
     q.setTextoInteiro("NOME", nomeStatus.toUpper());
 }
 
 int TPesquisaContatos::contarAniversariantes(TConsulta& q, const QString& idUsuario, const QDate& dia)
 {
-    q.novoSql(kContarAniversariantes);
+    q.novoSql("Select count(*) as total from pessoas p where " + kVisivel + " and " + aniversarios(false));
     q.setTextoInteiro("idUsuario", idUsuario);
     q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
     q.setValor("MES_1", mesDia(dia));

@@ -4,10 +4,11 @@
 
 class TConsulta;
 
-// Os comandos do navegador de contatos: a mesma cabeça para todos (contato com
-// telefones, endereços web, status, documentos e grupo, até 2000 linhas da
-// junção) e a cauda de cada forma de pesquisa, já com a regra de visibilidade:
-// o contato aparece quando é do usuário ou não é privado.
+// Os comandos do navegador de contatos: cada forma de pesquisa escolhe primeiro até
+// 2000 contatos visíveis (do usuário ou não privados), em ordem de nome, e só então
+// junta a eles os telefones, endereços web, status e grupo, de modo que um contato
+// achado vem inteiro. A pesquisa por texto ignora maiúsculas e acentos e acha
+// documentos e telefones também pelos dígitos, pelo índice de pesquisa da base.
 //
 // Cada preparar* troca o texto da consulta e dá valor aos parâmetros; quem chama
 // abre. O navegador e o programa de medição usam exatamente os mesmos comandos.
@@ -15,6 +16,7 @@ class TPesquisaContatos {
 public:
     TPesquisaContatos() = delete;
 
+    // As colunas que a grade lê.
     static const QString& cabecalho();
 
     static void prepararTodos(TConsulta& q, const QString& idUsuario);                                      // 0

@@ -24,9 +24,6 @@
 
 namespace {
 
-// Validade da contagem de aniversariantes feita por outra estação.
-constexpr int kSegundosContagem = 300;
-
 const char* const kSemPermissaoNegocio = "Você não tem premissão para inserir novos negócios!";
 const char* const kSemPermissaoCadastro = "Você não tem premissão para ver o cadastro completo!";
 const char* const kSemPermissaoPessoa = "Você não tem premissão para inserir/alterar pessoas!";
@@ -146,23 +143,15 @@ void TframeTelaInicial::AjustaTamanho()
         imagem->setVisible(mostrarImagens);
 }
 
-// A contagem varre todos os contatos e o resultado só muda quando o dia vira
-// ou um contato é gravado: ela se refaz depois de cada alteração feita por este
-// navegador, na virada do dia e, pelas alterações de outras estações, a cada
-// cinco minutos. Sem isso cada pesquisa pagaria a varredura.
+// Contada a cada listagem, pelo índice do mês e dia: o que outra estação gravou
+// aparece na próxima pesquisa.
 bool TframeTelaInicial::haAniversariantes()
 {
-    const QDateTime agora = TRelogio::agora();
-    const qint64 idade = fAniversariantes.momento.secsTo(agora);
-    if (!fAniversariantes.valida || fAniversariantes.momento.date() != agora.date() || idade < 0
-        || idade >= kSegundosContagem)
-        fAniversariantes = {true, agora, getCountAniversariantes()};
-    return fAniversariantes.total != 0;
+    return getCountAniversariantes() != 0;
 }
 
 void TframeTelaInicial::refazPesquisa()
 {
-    esquecerAniversariantes();
     try {
         const QString lembrado = TGradeNavegador::idDaLinha(*StringGrid1, StringGrid1->linhaAtual());
         if (fTipoPesquisa == Texto)
@@ -210,7 +199,6 @@ void TframeTelaInicial::reexecutarTexto(bool aceito)
 {
     if (!aceito)
         return;
-    esquecerAniversariantes();
     fazConsultaNome(fConsulta);
 }
 
@@ -326,6 +314,5 @@ void TframeTelaInicial::StringGrid1KeyDown(int tecla)
     if (!confirmarExclusao("Deseja excluir o contato \"" + pessoa.Nome() + "\" agora?"))
         return;
     pessoa.SQL_Delete();
-    esquecerAniversariantes();
     fazConsultaNome(fConsulta);
 }

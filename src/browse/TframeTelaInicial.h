@@ -77,7 +77,6 @@ private:
     // Contato dono da linha: a própria linha ou a de contato mais próxima acima.
     QString idContatoDaLinha(int linha) const;
     bool haAniversariantes();
-    void esquecerAniversariantes() { fAniversariantes.valida = false; }
 
     void Edit1KeyPress();
     void edtDataHistoricoChange();
@@ -93,12 +92,6 @@ private:
     void ppmnNovoClick() override;
     void Vercadastrocompleto1Click();
     void reexecutarTexto(bool aceito);
-
-    struct Contagem {
-        bool valida = false;
-        QDateTime momento;
-        int total = 0;
-    } fAniversariantes;
 
     std::unique_ptr<TListaGrupo> ListaGrupo;
     std::unique_ptr<TListaTipoServicoProduto> ListaTipoServicoProduto;

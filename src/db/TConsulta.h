@@ -24,6 +24,7 @@ public:
     void novoSql(const QString& sql);      // fecha e troca o texto
     void adicionarSql(const QString& linha);
     QString sql() const { return fSql; }
+    QString nomeConexao() const { return fNomeConexao; }
 
     void setValor(const QString& nome, const QVariant& valor);
     void setTexto(const QString& nome, const QString& valor, int largura);  // corta, depois apara

@@ -1,5 +1,6 @@
 #include "db/TDataModuleGeral.h"
 
+#include "db/TAtualizacaoEsquema.h"
 #include "db/TProtecaoArquivoBase.h"
 
 #include "db/TFB.h"
@@ -125,6 +126,15 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
     if (!db.open()) {
         if (erro)
             *erro = db.lastError().text();
+        return false;
+    }
+    try {
+        TAtualizacaoEsquema(db).atualizar();
+    } catch (const EEsquema& falha) {
+        db.close();
+        fErroDeEsquema = true;
+        if (erro)
+            *erro = falha.mensagem();
         return false;
     }
     return true;

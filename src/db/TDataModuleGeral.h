@@ -16,14 +16,18 @@ public:
     TDataModuleGeral(const TDataModuleGeral&) = delete;
     TDataModuleGeral& operator=(const TDataModuleGeral&) = delete;
 
-    // Configura e abre a conexão; false com o erro do motor quando não abre.
+    // Configura e abre a conexão e leva a base à versão do esquema do programa;
+    // false com o erro do motor quando não abre, ou com o motivo quando a base não
+    // serve a este programa (erroDeEsquema).
     bool DataModuleCreate(QString* erro = nullptr);
+    bool erroDeEsquema() const { return fErroDeEsquema; }
     QStringList parametros() const { return fParametros; }
     // Os mesmos, para mostrar ao usuário: a senha fica escondida.
     QStringList parametrosParaExibir() const;
     // Aviso sobre as permissões do arquivo da base embarcada; vazio quando estava protegido.
     QString avisoSeguranca() const { return fAvisoSeguranca; }
     bool embarcado() const;
+    QString nomeConexao() const { return fNomeConexao; }
 
     static QChar retornaDriveServidor();
     static QString retornaNomeServidor();
@@ -42,6 +46,7 @@ private:
     QString fNomeConexao;
     QStringList fParametros;
     QString fAvisoSeguranca;
+    bool fErroDeEsquema = false;
 };
 
 extern TDataModuleGeral* DataModuleGeral;

@@ -65,7 +65,7 @@ private slots:
     void novoContatoEDuploClique();
     void enterNaCaixaDePesquisa();
     void imagemDeAniversario();
-    void contagemDeAniversariantesSeRefaz();
+    void contagemDeAniversariantesACadaListagem();
     void painelLembrado_data();
     void painelLembrado();
     void trocaDePainel();
@@ -395,9 +395,9 @@ void TstTelaInicialAcoes::imagemDeAniversario()
     QVERIFY(imagem->isEnabled());
 }
 
-// A contagem não roda a cada pesquisa: refaz-se depois de uma alteração feita
-// pelo navegador, na virada do dia e a cada cinco minutos.
-void TstTelaInicialAcoes::contagemDeAniversariantesSeRefaz()
+// A contagem se refaz a cada listagem: o que outra estação grava ou exclui aparece
+// na pesquisa seguinte, e a virada do dia também.
+void TstTelaInicialAcoes::contagemDeAniversariantesACadaListagem()
 {
     const auto voltarRelogio = qScopeGuard([] { TRelogio::fixar(QDateTime(kHoje, QTime(10, 0))); });
     TBaseTeste base;
@@ -412,22 +412,16 @@ void TstTelaInicialAcoes::contagemDeAniversariantesSeRefaz()
         return true;
     });
 
-    // Gravado por outra estação: aparece só quando a contagem vence.
     const QString outra = cenario.contato("Outra Estação", QDate(1985, 3, 15));
-    TRelogio::fixar(QDateTime(kHoje, QTime(10, 4, 59)));
-    frame.fazConsultaNome();
     QVERIFY(imagem->isHidden());
-    TRelogio::fixar(QDateTime(kHoje, QTime(10, 5)));
     frame.fazConsultaNome();
     QVERIFY(!imagem->isHidden());
 
-    // Excluído por outra estação e o dia vira: some na pesquisa seguinte.
     base.executar("DELETE FROM PESSOAS WHERE ID_PESSOA = '" + outra + "'");
-    TRelogio::fixar(QDateTime(kHoje.addDays(1), QTime(0, 0, 1)));
     frame.fazConsultaNome();
     QVERIFY(imagem->isHidden());
 
-    // Gravado por este navegador (o "+" com OK): conta na hora.
+    // O dia vira: conta o aniversariante do novo dia.
     TRelogio::fixar(QDateTime(kHoje.addDays(1), QTime(0, 0, 30)));
     frame.findChild<QPushButton*>("btnAddPessoa")->click();
     QVERIFY(!imagem->isHidden());
