@@ -412,6 +412,112 @@ private slots:
         QCOMPARE(nome, QString("Bruno Lima"));
     }
 
+    // Outra instância pede a janela com o login aberto: nada se monta antes do login,
+    // e o administrador tem a aba de negócios na sessão inteira.
+    void pedidoDeOutraInstanciaEsperaOLogin()
+    {
+        criarConta("Vendas", QString(17, '1'));
+        TfrmOrlimbaPrincipal janela(base->pastaPrograma());
+        bool mostrouDuranteLogin = true;
+        aoAbrirModal([&janela, &mostrouDuranteLogin](QWidget* login) {
+            QVERIFY(login);
+            janela.mostrarAPedido();
+            mostrouDuranteLogin = janela.isVisible() || janela.FrameTelaInicial;
+            QVERIFY(login->isVisible());
+            auto* contas = login->findChild<QComboBox*>("edtLogin");
+            contas->setCurrentIndex(contas->findText("ana", Qt::MatchStartsWith));
+            login->findChild<QLineEdit*>("edtSenha")->setText("s3nha");
+            login->findChild<QPushButton*>("btnEfeutaLogin")->click();
+        });
+        QVERIFY(janela.FormCreate());
+        QVERIFY(!mostrouDuranteLogin);
+        QVERIFY(!janela.FrameTelaInicial);
+
+        janela.mostrarAPedido();
+        QVERIFY(janela.isVisible());
+        QVERIFY(janela.isMaximized());
+        QVERIFY(janela.FrameTelaInicialNegocios);
+        QVERIFY(janela.PageControl1->isTabVisible(1));
+    }
+
+    // Com o cadastro do primeiro usuário aberto e depois cancelado, a janela nunca aparece.
+    void pedidoDuranteOPrimeiroUsuarioNaoMostra()
+    {
+        TfrmOrlimbaPrincipal janela(base->pastaPrograma());
+        aoAbrirModal([&janela](QWidget* cadastro) {
+            QVERIFY(cadastro);
+            janela.mostrarAPedido();
+            static_cast<QDialog*>(cadastro)->reject();
+        });
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(!janela.isVisible());
+        QVERIFY(!janela.FrameTelaInicial);
+    }
+
+    // Só o duplo clique no ícone age, e sempre restaura; o clique simples não mexe na janela.
+    void iconeDeNotificacao_data()
+    {
+        QTest::addColumn<bool>("escondida");
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<bool>("visivelDepois");
+        QTest::newRow("duplo clique, escondida") << true << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("duplo clique, à vista") << false << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("clique, escondida") << true << int(QSystemTrayIcon::Trigger) << false;
+        QTest::newRow("clique, à vista") << false << int(QSystemTrayIcon::Trigger) << true;
+        QTest::newRow("botão do meio, escondida") << true << int(QSystemTrayIcon::MiddleClick) << false;
+    }
+    void iconeDeNotificacao()
+    {
+        QFETCH(bool, escondida);
+        QFETCH(int, motivo);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        if (escondida) {
+            TDialogos::proximaResposta(QMessageBox::No);
+            janela->close();
+            QVERIFY(!janela->isVisible());
+        }
+        janela->TrayIcon1Activated(static_cast<QSystemTrayIcon::ActivationReason>(motivo));
+        QTest::qWait(50);
+        QTEST(janela->isVisible(), "visivelDepois");
+        QTEST(!janela->isMinimized(), "visivelDepois");
+    }
+
+    void menuDoIconeComecaPorAbrir()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        TDialogos::proximaResposta(QMessageBox::No);
+        janela->close();
+        QVERIFY(!janela->isVisible());
+        QAction* abrir = janela->TrayIcon1->contextMenu()->actions().first();
+        QCOMPARE(abrir->text(), QString("Abrir"));
+        abrir->trigger();
+        QVERIFY(janela->isVisible());
+        QVERIFY(janela->isMaximized());
+    }
+
+    // O balão só com a janela fora da vista; restaurada logo depois de minimizar, ela
+    // não some nem ganha balão.
+    void balaoSoComAJanelaEscondida()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        QVERIFY(!janela->mostrarBalao("teste"));
+        janela->showMinimized();
+        janela->restaurarJanela();
+        QTest::qWait(50);
+        QVERIFY(janela->isVisible());
+        QVERIFY(!janela->mostrarBalao("teste"));
+        janela->hide();
+        QVERIFY(janela->mostrarBalao("teste"));
+    }
+
     void novoNegocioPedeContato()
     {
         auto janela = entrar(QString(17, '1'));
