@@ -1,4 +1,5 @@
 #include "db/EBancoDados.h"
+#include "db/TConsulta.h"
 #include "app/TAplicacao.h"
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QtTest>
@@ -516,6 +518,81 @@ private slots:
         QVERIFY(!janela->mostrarBalao("teste"));
         janela->hide();
         QVERIFY(janela->mostrarBalao("teste"));
+    }
+
+    // No primeiro show cada navegador lista uma vez: a janela gasta os mesmos comandos
+    // que os mesmos navegadores criados à parte (cada um lista ao nascer).
+    void inicioListaUmaVez_data()
+    {
+        QTest::addColumn<QString>("permissoes");
+        QTest::newRow("só contatos") << "11111111111111101";
+        QTest::newRow("com negócios e tarefas") << QString(17, '1');
+    }
+    void inicioListaUmaVez()
+    {
+        QFETCH(QString, permissoes);
+        const QString bruno = CenarioContatos(*base).contato("Bruno Lima");
+        CenarioNegocios::Negocio n;
+        n.titulo = "Consultoria";
+        CenarioTarefas::tarefa(CenarioNegocios(*base).negocio(bruno, n), {{2025, 3, 10}, {9, 0}}, "Ligar", "0");
+        auto janela = entrar(permissoes);
+        QVERIFY(janela);
+        quint64 antes = TConsulta::comandosExecutados();
+        janela->show();
+        const quint64 naJanela = TConsulta::comandosExecutados() - antes;
+        QCOMPARE(janela->FrameTelaInicial->StringGrid1->textoPlano(0, 0).contains("Bruno Lima"), true);
+
+        antes = TConsulta::comandosExecutados();
+        {
+            TframeTelaInicial contatos(janela->Usuario());
+            if (janela->FrameTelaInicialNegocios) {
+                TframeTelaInicialNegocios negocios(janela->Usuario());
+                TframeTelaInicialNegocioTarefas tarefas(janela->Usuario());
+            }
+        }
+        QCOMPARE(naJanela, TConsulta::comandosExecutados() - antes);
+    }
+
+    // Um negócio novo, aberto pelo navegador de negócios ou pelo de contatos, refaz a
+    // lista de negócios uma vez só.
+    void negocioNovoListaUmaVez_data()
+    {
+        QTest::addColumn<QString>("origem");
+        QTest::newRow("navegador de negócios") << "negócios";
+        QTest::newRow("navegador de contatos") << "contatos";
+    }
+    void negocioNovoListaUmaVez()
+    {
+        QFETCH(QString, origem);
+        const QString bruno = CenarioContatos(*base).contato("Bruno Lima");
+        CenarioNegocios::Negocio n;
+        n.titulo = "Consultoria";
+        CenarioNegocios(*base).negocio(bruno, n);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        auto* negocios = janela->FrameTelaInicialNegocios;
+        QVERIFY(negocios);
+        QCOMPARE(negocios->StringGrid1->rowCount(), 1);
+
+        QSignalSpy listagens(negocios->StringGrid1->model(), &QAbstractItemModel::modelReset);
+        aoAbrir("frCadastroNegocio", [](QDialog* editor) {
+            campo<QLineEdit>(editor, "edtTitulo")->setText("Instalação");
+            for (const char* lista : {"cmbbxEtapas", "cmbbxResultado", "cmbbxVisibilidade", "cmbbxNota"})
+                campo<QComboBox>(editor, lista)->setCurrentIndex(0);
+            campo<QPushButton>(editor, "btnSalvarPessoa")->click();
+        });
+        if (origem == "negócios") {
+            negocios->StringGrid1->selecionarLinha(0);
+            campo<QPushButton>(negocios, "btnAddPessoa")->click();
+        } else {
+            janela->FrameTelaInicial->fazConsultaNome();
+            janela->FrameTelaInicial->StringGrid1->selecionarLinha(0);
+            campo<QPushButton>(janela->FrameTelaInicial, "btnNovoNegocio_01")->click();
+        }
+        QCOMPARE(base->contar("NEGOCIOS"), 2);
+        QCOMPARE(listagens.count(), 1);
+        QCOMPARE(negocios->StringGrid1->rowCount(), 2);
     }
 
     void novoNegocioPedeContato()
