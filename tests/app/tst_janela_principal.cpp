@@ -15,6 +15,7 @@
 #include "TModal.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,13 @@ void entrarComSenha(const QString& senha)
 class TstJanelaPrincipal : public QObject {
     Q_OBJECT
     std::unique_ptr<TBaseTeste> base;
+    QStringList fArquivosAbertos;
+
+public slots:
+    // Leitor de PDF do teste: recebe os arquivos que o programa manda abrir.
+    void abrirArquivo(const QUrl& url) { fArquivosAbertos << url.toLocalFile(); }
+
+private:
 
     std::unique_ptr<TfrmOrlimbaPrincipal> entrar(const QString& permissoes)
     {
@@ -593,6 +601,43 @@ private slots:
         QCOMPARE(base->contar("NEGOCIOS"), 2);
         QCOMPARE(listagens.count(), 1);
         QCOMPARE(negocios->StringGrid1->rowCount(), 2);
+    }
+
+    // "Manual": sem o arquivo ou sem programa que o abra, o aviso diz qual arquivo;
+    // com leitor, o arquivo abre e nada é dito.
+    void manual_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<QString>("leitor"); // método que o sistema chama para abrir
+        QTest::addColumn<bool>("abriu");
+        QTest::newRow("sem o arquivo") << false << "abrirArquivo" << false;
+        QTest::newRow("sem leitor de PDF") << true << "metodoQueNaoExiste" << false;
+        QTest::newRow("com leitor") << true << "abrirArquivo" << true;
+    }
+    void manual()
+    {
+        QFETCH(bool, existe);
+        QFETCH(QString, leitor);
+        QFETCH(bool, abriu);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        const QString pdf = base->pastaPrograma() + "Manual/Manual.pdf";
+        if (existe) {
+            QVERIFY(QDir().mkpath(base->pastaPrograma() + "Manual"));
+            QFile arquivo(pdf);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write("%PDF-1.4\n");
+        }
+        fArquivosAbertos.clear();
+        QDesktopServices::setUrlHandler("file", this, leitor.toLatin1().constData());
+        TDialogos::limparRegistros();
+        janela->findChild<QAction*>("Manual1")->trigger();
+        QDesktopServices::unsetUrlHandler("file");
+        const QStringList aviso{"Não foi possível abrir o arquivo \"" + QFileInfo(pdf).absoluteFilePath()
+                                + "\".\rVerifique se ele existe e se há um programa instalado para abri-lo (um leitor "
+                                  "de PDF, por exemplo)."};
+        QCOMPARE(TDialogos::textos(), abriu ? QStringList() : aviso);
+        QCOMPARE(fArquivosAbertos, abriu ? QStringList{QFileInfo(pdf).absoluteFilePath()} : QStringList());
     }
 
     void novoNegocioPedeContato()
