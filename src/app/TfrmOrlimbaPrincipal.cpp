@@ -25,13 +25,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 TfrmOrlimbaPrincipal* frmOrlimbaPrincipal = nullptr;
@@ -41,7 +38,6 @@ static void registrarRecursos() { Q_INIT_RESOURCE(tramelo); }
 
 namespace {
 const char* const kTextoStatus = "Tramelo, seu CRM simples e descomplicado!   ";
-const char* const kTextoBalao = "Duplo clique aqui para restaurar a janela do Tramelo";
 }
 
 TfrmOrlimbaPrincipal::TfrmOrlimbaPrincipal(const QString& pastaPrograma, QWidget* pai)
@@ -256,24 +252,6 @@ void TfrmOrlimbaPrincipal::criarBarraDeStatus()
     statusBar()->addWidget(lblStatus, 1);
 }
 
-void TfrmOrlimbaPrincipal::criarIconeDeNotificacao()
-{
-    TrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
-    TrayIcon1->setObjectName("TrayIcon1");
-    TrayIcon1->setToolTip("Tramelo");
-    auto* PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
-    item(PopupMenu1, "Sobre2", "Sobre", &TfrmOrlimbaPrincipal::Sobre1Click);
-    PopupMenu1->addSeparator();
-    item(PopupMenu1, "Fechar1", "Fechar", &TfrmOrlimbaPrincipal::Sair1Click);
-    TrayIcon1->setContextMenu(PopupMenu1);
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason motivo) {
-        if (motivo == QSystemTrayIcon::DoubleClick || motivo == QSystemTrayIcon::Trigger)
-            TrayIcon1DblClick();
-    });
-    TrayIcon1->show();
-}
-
 int TfrmOrlimbaPrincipal::exibicaoContatos() const
 {
     return TUtils::GetIniValue(arquivoConfiguracao(), "exibicao_contatos", "forma").toInt();
@@ -338,6 +316,7 @@ bool TfrmOrlimbaPrincipal::FormCreate()
     });
     Lembretes->iniciar(
         TFormatos::lerDataHora(TUtils::GetIniValue(arquivoConfiguracao(), "datafim", "datafim")));
+    fIniciada = true;
     return true;
 }
 
@@ -407,51 +386,6 @@ void TfrmOrlimbaPrincipal::FormShow()
         PageControl2->setCurrentIndex(TUtils::GetIniValue(arq, "PageControl2", "PageControl2").toInt());
     } catch (const std::exception&) {
         // A janela fica usável com o que já foi criado.
-    }
-}
-
-void TfrmOrlimbaPrincipal::esconderNaAreaDeNotificacao()
-{
-    hide();
-    setWindowState(windowState() | Qt::WindowMinimized);
-    TrayIcon1->showMessage("Tramelo", kTextoBalao, QSystemTrayIcon::Information);
-}
-
-void TfrmOrlimbaPrincipal::closeEvent(QCloseEvent* evento)
-{
-    if (fFechando) {
-        evento->accept();
-        return;
-    }
-    const auto resposta = TDialogos::pergunta(
-        "Confirmação",
-        "Finalizando o aplicativo você não será mais lembrado das tarefas agendadas.\rDeseja finalizar o \"Tramelo\" agora?",
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this);
-    if (resposta == QMessageBox::Yes) {
-        fFechando = true;
-        evento->accept();
-        QApplication::quit();
-        return;
-    }
-    evento->ignore();
-    esconderNaAreaDeNotificacao();
-}
-
-void TfrmOrlimbaPrincipal::changeEvent(QEvent* evento)
-{
-    QMainWindow::changeEvent(evento);
-    if (evento->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
-        QTimer::singleShot(0, this, [this] { esconderNaAreaDeNotificacao(); });
-}
-
-void TfrmOrlimbaPrincipal::TrayIcon1DblClick()
-{
-    if (isMinimized() || !isVisible()) {
-        showMaximized();
-        raise();
-        activateWindow();
-    } else {
-        showMinimized();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "util/TGuardaSinaisFilhos.h"
 #include <QMainWindow>
 #include <QString>
+#include <QSystemTrayIcon>
 #include <initializer_list>
 #include <utility>
 #include <memory>
@@ -10,7 +11,6 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QSystemTrayIcon;
 class TLembretes;
 class QTabWidget;
 class QWidget;
@@ -40,6 +40,16 @@ public:
     void getAllStyles();
     void criaAtalho2(bool fazer);
     void ApplicationEvents1Exception(const std::exception& erro);
+
+    // Pedido de outra instância para mostrar a janela: antes de o início (primeiro
+    // usuário, login) terminar, só traz à frente o diálogo aberto.
+    void mostrarAPedido();
+    // Maximizada e à frente: duplo clique no ícone, "Abrir" e pedido de outra instância.
+    void restaurarJanela();
+    // Ícone de notificação: só o duplo clique age (restaura); o menu de contexto é do Qt.
+    void TrayIcon1Activated(QSystemTrayIcon::ActivationReason motivo);
+    // O balão nunca aparece com a janela à vista; true quando apareceu.
+    bool mostrarBalao(const QString& texto);
 
     TframeTelaInicial* FrameTelaInicial = nullptr;
     // Só existe para quem pode ver negócios.
@@ -86,7 +96,6 @@ private:
     void criarNavegadorTarefas();
     void onMudaStatus(QAction* itemEstilo);
     void ExibicaoContatosClick(QAction* itemModo);
-    void TrayIcon1DblClick();
     // Editor de contato (id vazio: novo); true quando gravou.
     bool editarPessoa(const QString& idPessoa);
     // Editor de negócio do contato (idNegocio vazio: novo); true quando gravou.
@@ -117,6 +126,8 @@ private:
     std::unique_ptr<TUsuario> fUsuario;
 
     bool fFechando = false;
+    // O início (FormCreate) terminou com um usuário.
+    bool fIniciada = false;
 
     QMenu* mnBase = nullptr;
     QMenu* mnUsurios = nullptr;

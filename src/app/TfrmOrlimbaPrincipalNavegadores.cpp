@@ -41,12 +41,13 @@ void TfrmOrlimbaPrincipal::ligarPesquisas(QActionGroup* grupo, TNavegador* naveg
     marcar(navegador->painelVisivel());
 }
 
+// O navegador já listou ao nascer: aqui só se ajustam as colunas (as alturas das
+// linhas acompanham as larguras). Listar de novo repetiria a pesquisa.
 void TfrmOrlimbaPrincipal::mostrarNavegador(QWidget* aba, TNavegador* navegador, QActionGroup* pesquisas)
 {
     aba->layout()->addWidget(navegador);
     ligarPesquisas(pesquisas, navegador);
     navegador->show();
-    navegador->AjustaTamanho();
     navegador->Resize();
 }
 
@@ -54,7 +55,14 @@ void TfrmOrlimbaPrincipal::criarNavegadorContatos()
 {
     FrameTelaInicial = new TframeTelaInicial(fUsuario.get(), tabMostraPessoa);
     FrameTelaInicial->setEditorPessoa([this](const QString& idPessoa) { return editarPessoa(idPessoa); });
-    FrameTelaInicial->setEditorNegocio([this](const QString& idPessoa) { return editarNegocio(QString(), idPessoa); });
+    // O negócio novo de um contato aparece também na lista de negócios; o navegador de
+    // negócios refaz a própria pesquisa quando é ele quem abre o editor.
+    FrameTelaInicial->setEditorNegocio([this](const QString& idPessoa) {
+        const bool gravou = editarNegocio(QString(), idPessoa);
+        if (gravou && FrameTelaInicialNegocios)
+            FrameTelaInicialNegocios->refazPesquisa();
+        return gravou;
+    });
     mostrarNavegador(tabMostraPessoa, FrameTelaInicial, grupoPesquisaContatos);
 }
 
@@ -83,13 +91,9 @@ bool TfrmOrlimbaPrincipal::editarPessoa(const QString& idPessoa)
     return cadastro->exec() == QDialog::Accepted;
 }
 
-// O negócio gravado de qualquer navegador aparece também na lista de negócios.
 bool TfrmOrlimbaPrincipal::editarNegocio(const QString& idNegocio, const QString& idPessoa)
 {
-    const bool gravou = TfrCadastroNegocio::editar(*fUsuario, idNegocio, idPessoa, this);
-    if (gravou && FrameTelaInicialNegocios && idNegocio.isEmpty())
-        FrameTelaInicialNegocios->refazPesquisa();
-    return gravou;
+    return TfrCadastroNegocio::editar(*fUsuario, idNegocio, idPessoa, this);
 }
 
 // O "Cadastro de Tarefas" aberto por um navegador só edita; quem abriu grava no OK.

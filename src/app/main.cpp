@@ -42,11 +42,10 @@ int main(int argc, char* argv[])
         TDialogos::mensagem(dataModule.avisoSeguranca());
 
     TfrmOrlimbaPrincipal janela(pastaPrograma);
+    // Pode chegar com o login ainda aberto: a janela decide quando se mostra.
     QObject::connect(&instancia, &TInstanciaUnica::mostrarPedido, &janela, [&janela] {
         qInfo("Tramelo: outra instância pediu a janela principal");
-        janela.showMaximized();
-        janela.raise();
-        janela.activateWindow();
+        janela.mostrarAPedido();
     });
     try {
         if (!janela.FormCreate())

@@ -313,6 +313,12 @@ void TframeTelaInicial::StringGrid1KeyDown(int tecla)
     }
     if (!confirmarExclusao("Deseja excluir o contato \"" + pessoa.Nome() + "\" agora?"))
         return;
+    // Os negócios ficam, sem contato: quem exclui fica sabendo antes.
+    const int negocios = pessoa.SQL_TotalNegocios();
+    if (negocios > 0
+        && !confirmarExclusao(QString("O contato tem %1 negócio(s), que ficarão sem contato. Excluir mesmo assim?")
+                                  .arg(negocios)))
+        return;
     pessoa.SQL_Delete();
     fazConsultaNome(fConsulta);
 }

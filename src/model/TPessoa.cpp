@@ -56,13 +56,15 @@ void TPessoa::SQL_Delete()
     q.executar();
 }
 
-void TPessoa::SQL_PegaDados()
+bool TPessoa::SQL_PegaDados()
 {
     TConsulta& q = DataModuleGeral->FDQuery1;
     q.novoSql("SELECT * FROM PESSOAS WHERE ID_PESSOA = :ID_PESSOA");
     q.setId("ID_PESSOA", fIdentificador);
     q.abrir();
+    bool existe = false;
     for (; !q.eof(); q.proximo()) {
+        existe = true;
         fIdentificador = q.campoTexto("ID_PESSOA");
         fnome = q.campoTexto("NOME");
         fDataNascimentoFundacao = q.campoData("DATA_NASCIMENTO_FUNDACAO");
@@ -78,6 +80,18 @@ void TPessoa::SQL_PegaDados()
         fIdUsuario = q.campoTexto("ID_USUARIO");
     }
     q.fechar();
+    return existe;
+}
+
+int TPessoa::SQL_TotalNegocios() const
+{
+    TConsulta& q = DataModuleGeral->FDQuery1;
+    q.novoSql("SELECT COUNT(*) AS TOTAL FROM NEGOCIOS WHERE ID_PESSOA = :ID_PESSOA");
+    q.setId("ID_PESSOA", fIdentificador);
+    q.abrir();
+    const int total = int(q.campoInteiro("TOTAL"));
+    q.fechar();
+    return total;
 }
 
 void TPessoa::Assign(const TTipoBase& Source)

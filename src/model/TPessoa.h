@@ -44,7 +44,10 @@ public:
     void SQL_Update() { SQL_Insert(); }
     // Os detalhes vão junto pelas chaves estrangeiras em cascata.
     void SQL_Delete();
-    void SQL_PegaDados();
+    // false quando o contato não existe (um contato existente pode ter nome em branco).
+    bool SQL_PegaDados();
+    // Negócios do contato: ficam sem contato quando ele é excluído.
+    int SQL_TotalNegocios() const;
     void Assign(const TTipoBase& Source) override;
 
 private:

@@ -67,6 +67,22 @@ void TTipoNomeado::SQL_PegaDados()
     q.fechar();
 }
 
+QList<int> TTipoNomeado::SQL_ContaUsos() const
+{
+    QList<int> contagens;
+    TConsulta& q = DataModuleGeral->FDQuery1;
+    for (const TUsoTipo& uso : fDescricao.usos) {
+        if (!uso.tabela)
+            break;
+        q.novoSql(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM %1 WHERE %2 = :ID").arg(uso.tabela, uso.coluna));
+        q.setTextoInteiro("ID", fIdentificador);
+        q.abrir();
+        contagens << int(q.campoInteiro("TOTAL"));
+        q.fechar();
+    }
+    return contagens;
+}
+
 void TTipoNomeado::Assign(const TTipoBase& Source)
 {
     const auto& origem = mesmaClasse<TTipoNomeado>(*this, Source);

@@ -3,7 +3,15 @@
 #include "model/TTipoBase.h"
 #include "util/TCores.h"
 
-// Onde e como cada tipo de cadastro base é gravado.
+// Coluna de outra tabela que aponta para o tipo, e como chamar os registros dela
+// na pergunta antes de excluir ("3 contato(s)").
+struct TUsoTipo {
+    const char* tabela;
+    const char* coluna;
+    const char* registros;
+};
+
+// Onde e como cada tipo de cadastro base é gravado, e onde ele é usado.
 struct TDescricaoTipo {
     const char* tabela;
     const char* chave;
@@ -11,6 +19,7 @@ struct TDescricaoTipo {
     int larguraCor;            // 0: o tipo não tem cor
     const char* parametroCarga;
     const char* sufixoCarga;
+    TUsoTipo usos[2];          // usos não preenchidos têm tabela nula
 };
 
 // Mecanismo único dos dez tipos de cadastro base (grupos, status, tipos de pessoa,
@@ -33,6 +42,8 @@ public:
     void SQL_Update();
     void SQL_Delete();
     void SQL_PegaDados();
+    // Quantos registros usam este, um número por uso da descrição (na mesma ordem).
+    QList<int> SQL_ContaUsos() const;
     void Assign(const TTipoBase& Source) override;
 
     // Preenche a partir da linha corrente de uma consulta aberta.

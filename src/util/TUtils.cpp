@@ -1,6 +1,7 @@
 #include "util/TUtils.h"
 
 #include "util/TArquivoIni.h"
+#include "util/TDialogos.h"
 #include "util/TEntradaDesktop.h"
 #include "util/TEstilos.h"
 
@@ -64,10 +65,23 @@ void TUtils::iniciarComWindows(bool _iniciar)
     TEntradaDesktop::gravar(arquivo, {{"X-GNOME-Autostart-enabled", "true"}});
 }
 
-void TUtils::openURL(const QString& sUrl)
+bool TUtils::openURL(const QString& sUrl, QWidget* pai)
 {
     const QUrl url = QFile::exists(sUrl) ? QUrl::fromLocalFile(sUrl) : QUrl::fromUserInput(sUrl);
-    QDesktopServices::openUrl(url);
+    const bool arquivo = url.isLocalFile();
+    // Sem navegador ou leitor de PDF o sistema só devolve false: sem o aviso, o clique
+    // pareceria não ter feito nada.
+    if ((arquivo && !QFile::exists(url.toLocalFile())) || !QDesktopServices::openUrl(url)) {
+        TDialogos::mensagem(arquivo ? QString("Não foi possível abrir o arquivo \"%1\".\rVerifique se ele existe e se há "
+                                              "um programa instalado para abri-lo (um leitor de PDF, por exemplo).")
+                                          .arg(QDir::toNativeSeparators(url.toLocalFile()))
+                                    : QString("Não foi possível abrir a página \"%1\".\rVerifique se há um navegador "
+                                              "instalado.")
+                                          .arg(url.toDisplayString()),
+                            pai);
+        return false;
+    }
+    return true;
 }
 
 void TUtils::setEstilo(const QString& sEstilo)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+class QWidget;
+
 // Operações estáticas usadas pelo programa todo: pastas e arquivos de
 // configuração do usuário, início com o sistema, abrir endereços, estilo visual,
 // texto de RTF e os validadores e formatadores de documentos e telefones.
@@ -20,7 +22,9 @@ public:
     // Sistema
     static bool iniciaComWindwos();
     static void iniciarComWindows(bool _iniciar);
-    static void openURL(const QString& sUrl);
+    // Página no navegador ou arquivo no programa do sistema; quando o sistema não
+    // consegue, avisa (mensagem) e devolve false.
+    static bool openURL(const QString& sUrl, QWidget* pai = nullptr);
     static void setEstilo(const QString& sEstilo);
     static QString StreamToString(QIODevice& Stream);
 

@@ -1,4 +1,5 @@
 #include "db/EBancoDados.h"
+#include "db/TConsulta.h"
 #include "app/TAplicacao.h"
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "browse/TGradeHtml.h"
@@ -14,11 +15,13 @@
 #include "TModal.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QtTest>
@@ -60,6 +63,13 @@ void entrarComSenha(const QString& senha)
 class TstJanelaPrincipal : public QObject {
     Q_OBJECT
     std::unique_ptr<TBaseTeste> base;
+    QStringList fArquivosAbertos;
+
+public slots:
+    // Leitor de PDF do teste: recebe os arquivos que o programa manda abrir.
+    void abrirArquivo(const QUrl& url) { fArquivosAbertos << url.toLocalFile(); }
+
+private:
 
     std::unique_ptr<TfrmOrlimbaPrincipal> entrar(const QString& permissoes)
     {
@@ -410,6 +420,224 @@ private slots:
         });
         navegador->findChild<QAction*>("Cadastrodocontato1")->trigger();
         QCOMPARE(nome, QString("Bruno Lima"));
+    }
+
+    // Outra instância pede a janela com o login aberto: nada se monta antes do login,
+    // e o administrador tem a aba de negócios na sessão inteira.
+    void pedidoDeOutraInstanciaEsperaOLogin()
+    {
+        criarConta("Vendas", QString(17, '1'));
+        TfrmOrlimbaPrincipal janela(base->pastaPrograma());
+        bool mostrouDuranteLogin = true;
+        aoAbrirModal([&janela, &mostrouDuranteLogin](QWidget* login) {
+            QVERIFY(login);
+            janela.mostrarAPedido();
+            mostrouDuranteLogin = janela.isVisible() || janela.FrameTelaInicial;
+            QVERIFY(login->isVisible());
+            auto* contas = login->findChild<QComboBox*>("edtLogin");
+            contas->setCurrentIndex(contas->findText("ana", Qt::MatchStartsWith));
+            login->findChild<QLineEdit*>("edtSenha")->setText("s3nha");
+            login->findChild<QPushButton*>("btnEfeutaLogin")->click();
+        });
+        QVERIFY(janela.FormCreate());
+        QVERIFY(!mostrouDuranteLogin);
+        QVERIFY(!janela.FrameTelaInicial);
+
+        janela.mostrarAPedido();
+        QVERIFY(janela.isVisible());
+        QVERIFY(janela.isMaximized());
+        QVERIFY(janela.FrameTelaInicialNegocios);
+        QVERIFY(janela.PageControl1->isTabVisible(1));
+    }
+
+    // Com o cadastro do primeiro usuário aberto e depois cancelado, a janela nunca aparece.
+    void pedidoDuranteOPrimeiroUsuarioNaoMostra()
+    {
+        TfrmOrlimbaPrincipal janela(base->pastaPrograma());
+        aoAbrirModal([&janela](QWidget* cadastro) {
+            QVERIFY(cadastro);
+            janela.mostrarAPedido();
+            static_cast<QDialog*>(cadastro)->reject();
+        });
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(!janela.isVisible());
+        QVERIFY(!janela.FrameTelaInicial);
+    }
+
+    // Só o duplo clique no ícone age, e sempre restaura; o clique simples não mexe na janela.
+    void iconeDeNotificacao_data()
+    {
+        QTest::addColumn<bool>("escondida");
+        QTest::addColumn<int>("motivo");
+        QTest::addColumn<bool>("visivelDepois");
+        QTest::newRow("duplo clique, escondida") << true << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("duplo clique, à vista") << false << int(QSystemTrayIcon::DoubleClick) << true;
+        QTest::newRow("clique, escondida") << true << int(QSystemTrayIcon::Trigger) << false;
+        QTest::newRow("clique, à vista") << false << int(QSystemTrayIcon::Trigger) << true;
+        QTest::newRow("botão do meio, escondida") << true << int(QSystemTrayIcon::MiddleClick) << false;
+    }
+    void iconeDeNotificacao()
+    {
+        QFETCH(bool, escondida);
+        QFETCH(int, motivo);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        if (escondida) {
+            TDialogos::proximaResposta(QMessageBox::No);
+            janela->close();
+            QVERIFY(!janela->isVisible());
+        }
+        janela->TrayIcon1Activated(static_cast<QSystemTrayIcon::ActivationReason>(motivo));
+        QTest::qWait(50);
+        QTEST(janela->isVisible(), "visivelDepois");
+        QTEST(!janela->isMinimized(), "visivelDepois");
+    }
+
+    void menuDoIconeComecaPorAbrir()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        TDialogos::proximaResposta(QMessageBox::No);
+        janela->close();
+        QVERIFY(!janela->isVisible());
+        QAction* abrir = janela->TrayIcon1->contextMenu()->actions().first();
+        QCOMPARE(abrir->text(), QString("Abrir"));
+        abrir->trigger();
+        QVERIFY(janela->isVisible());
+        QVERIFY(janela->isMaximized());
+    }
+
+    // O balão só com a janela fora da vista; restaurada logo depois de minimizar, ela
+    // não some nem ganha balão.
+    void balaoSoComAJanelaEscondida()
+    {
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        QVERIFY(!janela->mostrarBalao("teste"));
+        janela->showMinimized();
+        janela->restaurarJanela();
+        QTest::qWait(50);
+        QVERIFY(janela->isVisible());
+        QVERIFY(!janela->mostrarBalao("teste"));
+        janela->hide();
+        QVERIFY(janela->mostrarBalao("teste"));
+    }
+
+    // No primeiro show cada navegador lista uma vez: a janela gasta os mesmos comandos
+    // que os mesmos navegadores criados à parte (cada um lista ao nascer).
+    void inicioListaUmaVez_data()
+    {
+        QTest::addColumn<QString>("permissoes");
+        QTest::newRow("só contatos") << "11111111111111101";
+        QTest::newRow("com negócios e tarefas") << QString(17, '1');
+    }
+    void inicioListaUmaVez()
+    {
+        QFETCH(QString, permissoes);
+        const QString bruno = CenarioContatos(*base).contato("Bruno Lima");
+        CenarioNegocios::Negocio n;
+        n.titulo = "Consultoria";
+        CenarioTarefas::tarefa(CenarioNegocios(*base).negocio(bruno, n), {{2025, 3, 10}, {9, 0}}, "Ligar", "0");
+        auto janela = entrar(permissoes);
+        QVERIFY(janela);
+        quint64 antes = TConsulta::comandosExecutados();
+        janela->show();
+        const quint64 naJanela = TConsulta::comandosExecutados() - antes;
+        QCOMPARE(janela->FrameTelaInicial->StringGrid1->textoPlano(0, 0).contains("Bruno Lima"), true);
+
+        antes = TConsulta::comandosExecutados();
+        {
+            TframeTelaInicial contatos(janela->Usuario());
+            if (janela->FrameTelaInicialNegocios) {
+                TframeTelaInicialNegocios negocios(janela->Usuario());
+                TframeTelaInicialNegocioTarefas tarefas(janela->Usuario());
+            }
+        }
+        QCOMPARE(naJanela, TConsulta::comandosExecutados() - antes);
+    }
+
+    // Um negócio novo, aberto pelo navegador de negócios ou pelo de contatos, refaz a
+    // lista de negócios uma vez só.
+    void negocioNovoListaUmaVez_data()
+    {
+        QTest::addColumn<QString>("origem");
+        QTest::newRow("navegador de negócios") << "negócios";
+        QTest::newRow("navegador de contatos") << "contatos";
+    }
+    void negocioNovoListaUmaVez()
+    {
+        QFETCH(QString, origem);
+        const QString bruno = CenarioContatos(*base).contato("Bruno Lima");
+        CenarioNegocios::Negocio n;
+        n.titulo = "Consultoria";
+        CenarioNegocios(*base).negocio(bruno, n);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        auto* negocios = janela->FrameTelaInicialNegocios;
+        QVERIFY(negocios);
+        QCOMPARE(negocios->StringGrid1->rowCount(), 1);
+
+        QSignalSpy listagens(negocios->StringGrid1->model(), &QAbstractItemModel::modelReset);
+        aoAbrir("frCadastroNegocio", [](QDialog* editor) {
+            campo<QLineEdit>(editor, "edtTitulo")->setText("Instalação");
+            for (const char* lista : {"cmbbxEtapas", "cmbbxResultado", "cmbbxVisibilidade", "cmbbxNota"})
+                campo<QComboBox>(editor, lista)->setCurrentIndex(0);
+            campo<QPushButton>(editor, "btnSalvarPessoa")->click();
+        });
+        if (origem == "negócios") {
+            negocios->StringGrid1->selecionarLinha(0);
+            campo<QPushButton>(negocios, "btnAddPessoa")->click();
+        } else {
+            janela->FrameTelaInicial->fazConsultaNome();
+            janela->FrameTelaInicial->StringGrid1->selecionarLinha(0);
+            campo<QPushButton>(janela->FrameTelaInicial, "btnNovoNegocio_01")->click();
+        }
+        QCOMPARE(base->contar("NEGOCIOS"), 2);
+        QCOMPARE(listagens.count(), 1);
+        QCOMPARE(negocios->StringGrid1->rowCount(), 2);
+    }
+
+    // "Manual": sem o arquivo ou sem programa que o abra, o aviso diz qual arquivo;
+    // com leitor, o arquivo abre e nada é dito.
+    void manual_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<QString>("leitor"); // método que o sistema chama para abrir
+        QTest::addColumn<bool>("abriu");
+        QTest::newRow("sem o arquivo") << false << "abrirArquivo" << false;
+        QTest::newRow("sem leitor de PDF") << true << "metodoQueNaoExiste" << false;
+        QTest::newRow("com leitor") << true << "abrirArquivo" << true;
+    }
+    void manual()
+    {
+        QFETCH(bool, existe);
+        QFETCH(QString, leitor);
+        QFETCH(bool, abriu);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        const QString pdf = base->pastaPrograma() + "Manual/Manual.pdf";
+        if (existe) {
+            QVERIFY(QDir().mkpath(base->pastaPrograma() + "Manual"));
+            QFile arquivo(pdf);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write("%PDF-1.4\n");
+        }
+        fArquivosAbertos.clear();
+        QDesktopServices::setUrlHandler("file", this, leitor.toLatin1().constData());
+        TDialogos::limparRegistros();
+        janela->findChild<QAction*>("Manual1")->trigger();
+        QDesktopServices::unsetUrlHandler("file");
+        const QStringList aviso{"Não foi possível abrir o arquivo \"" + QFileInfo(pdf).absoluteFilePath()
+                                + "\".\rVerifique se ele existe e se há um programa instalado para abri-lo (um leitor "
+                                  "de PDF, por exemplo)."};
+        QCOMPARE(TDialogos::textos(), abriu ? QStringList() : aviso);
+        QCOMPARE(fArquivosAbertos, abriu ? QStringList{QFileInfo(pdf).absoluteFilePath()} : QStringList());
     }
 
     void novoNegocioPedeContato()

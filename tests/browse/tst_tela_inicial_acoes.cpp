@@ -53,6 +53,8 @@ private slots:
 
     void teclaDelete_data();
     void teclaDelete();
+    void contatoComNegocios_data();
+    void contatoComNegocios();
     void permissoesDeExcluirEIncluir_data();
     void permissoesDeExcluirEIncluir();
     void refazPesquisaMantemSelecao_data();
@@ -117,6 +119,43 @@ void TstTelaInicialAcoes::teclaDelete()
         QCOMPARE(tela.frame.consulta(), "i");
         QCOMPARE(nomesListados(tela.grade()), restantes);
     }
+}
+
+// Contato com negócios: depois da pergunta de sempre, uma segunda diz quantos negócios
+// ficarão sem contato; no Sim o contato sai e os negócios ficam.
+void TstTelaInicialAcoes::contatoComNegocios_data()
+{
+    QTest::addColumn<int>("segundaResposta");
+    QTest::addColumn<int>("contatos");
+    QTest::newRow("sim") << int(QMessageBox::Yes) << 1;
+    QTest::newRow("não") << int(QMessageBox::No) << 2;
+}
+
+void TstTelaInicialAcoes::contatoComNegocios()
+{
+    QFETCH(int, segundaResposta);
+    Agenda agenda;
+    for (const char* negocio : {"N1", "N2"})
+        agenda.base.executar(QString("INSERT INTO NEGOCIOS(ID_NEGOCIO, ID_PESSOA, TITULO) VALUES('%1', '%2', 'Venda')")
+                                 .arg(negocio, agenda.ana));
+    agenda.base.executar("INSERT INTO NEGOCIOS(ID_NEGOCIO, ID_PESSOA, TITULO) VALUES('N3', '" + agenda.bruno
+                         + "', 'Outro')");
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    tela.frame.fazConsultaNome("Ana");
+    QCOMPARE(nomesListados(tela.grade()), QStringList{"Ana Souza"});
+
+    TDialogos::proximaResposta(QMessageBox::Yes);
+    TDialogos::proximaResposta(QMessageBox::StandardButton(segundaResposta));
+    tela.grade().selecionarLinha(0);
+    QTest::keyClick(&tela.grade(), Qt::Key_Delete);
+
+    QCOMPARE(TDialogos::textos(),
+             QStringList({"Deseja excluir o contato \"Ana Souza\" agora?",
+                          "O contato tem 2 negócio(s), que ficarão sem contato. Excluir mesmo assim?"}));
+    QCOMPARE(TDialogos::registros().last().botoes, QMessageBox::Yes | QMessageBox::No);
+    QTEST(agenda.base.contar("PESSOAS"), "contatos");
+    QCOMPARE(agenda.base.contar("NEGOCIOS"), 3);
 }
 
 // Excluir e incluir contatos pedem a posição 2; um contato "Somente Leitura" de outra

@@ -16,6 +16,29 @@
 namespace {
 constexpr int kPosicaoTiposBase = 9;  // "Inserir/Alterar Tipos Base"
 const char* const kRegistroExistente = "Registro já existente";
+
+// A exclusão nunca falha e quem usa o registro fica sem ele: a pergunta diz quantos
+// registros de cada lugar o usam ("2 contato(s) e 1 negócio(s)").
+QString perguntaExclusao(const QList<TTipoNomeado*>& registros)
+{
+    QList<int> totais;
+    for (const TTipoNomeado* registro : registros) {
+        const QList<int> usos = registro->SQL_ContaUsos();
+        totais.resize(usos.size());
+        for (int i = 0; i < usos.size(); ++i)
+            totais[i] += usos[i];
+    }
+    QStringList quem;
+    for (int i = 0; i < totais.size(); ++i)
+        if (totais[i] > 0)
+            quem << QString("%1 %2").arg(totais[i]).arg(registros.first()->descricao().usos[i].registros);
+    if (quem.isEmpty())
+        return "Deseja excluir o(s) registro(s) selecionado(s)?";
+    const QString lista = quem.size() == 1 ? quem.first() : quem.mid(0, quem.size() - 1).join(", ") + " e " + quem.last();
+    const QString frase = registros.size() == 1 ? "Este registro é usado por %1. Excluir mesmo assim?"
+                                                : "Os registros selecionados são usados por %1. Excluir mesmo assim?";
+    return frase.arg(lista);
+}
 }
 
 TfrCadastroTiposBase::TfrCadastroTiposBase(const char* nomeForm, const QString& titulo, const TUsuario& usuario,
@@ -182,14 +205,16 @@ bool TfrCadastroTiposBase::lstbxTiposKeyDown(QKeyEvent* evento)
         return false;
     if (!fPermitido || linhaSelecionada() < 0)
         return true;
-    const auto resposta = TDialogos::pergunta("Aviso", "Deseja excluir o(s) registro(s) selecionado(s)?",
+    QList<TTipoNomeado*> selecionados;
+    for (const QModelIndex& indice : lstbxTipos->selectionModel()->selectedRows())
+        selecionados << registro(indice.row());
+    const auto resposta = TDialogos::pergunta("Aviso", perguntaExclusao(selecionados),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this,
                                               QMessageBox::Warning);
     if (resposta != QMessageBox::Yes)
         return true;
-    const QModelIndexList selecionadas = lstbxTipos->selectionModel()->selectedRows();
-    for (const QModelIndex& indice : selecionadas)
-        registro(indice.row())->SQL_Delete();
+    for (TTipoNomeado* selecionado : selecionados)
+        selecionado->SQL_Delete();
     recarregar();
     return true;
 }

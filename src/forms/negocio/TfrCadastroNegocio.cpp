@@ -216,9 +216,7 @@ void TfrCadastroNegocio::FormCreate(const QString& idNegocio, const QString& idP
 void TfrCadastroNegocio::mostrarPessoa()
 {
     TPessoa pessoa(Negocio->IdPessoa());
-    pessoa.SQL_PegaDados();
-    // O editor de contato não grava contato sem nome: sem nome, não há contato.
-    lblPessoa->setText(pessoa.Nome().isEmpty() ? QString("Pessoa não localizada!") : pessoa.Nome());
+    lblPessoa->setText(pessoa.SQL_PegaDados() ? pessoa.Nome() : QString("Pessoa não localizada!"));
 }
 
 void TfrCadastroNegocio::criarFrames()

@@ -251,8 +251,8 @@ bool TfrCadastroPessoa::salvar()
         {cmbbxTipoPessoa->currentIndex() < 0, "Você precisa definir o tipo da pessoa", cmbbxTipoPessoa},
         {cmbbxStatusPessoa->currentIndex() < 0, "Você precisa definir o status da pessoa", cmbbxStatusPessoa},
         {cmbbxVisibilidade->currentIndex() < 0, "Você precisa definir a visibilidade da pessoa", cmbbxVisibilidade},
-        // Nome só de espaços não é vazio aqui: grava-se aparado.
-        {edtNome->text().isEmpty(), "Você precisa informar o nome da pessoa", edtNome},
+        // O nome grava-se aparado: só de espaços, ficaria um contato sem nome.
+        {edtNome->text().trimmed().isEmpty(), "Você precisa informar o nome da pessoa", edtNome},
     }, this);
     if (!passou)
         return false;

@@ -4,16 +4,15 @@
 #include "util/TDialogos.h"
 #include "util/TRtfEscritor.h"
 #include "util/TRtfLeitor.h"
+#include "util/TUtils.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -262,7 +261,7 @@ bool TframeEditorRTF::abrirLink(const QPoint& ponto)
             break;
         }
     }
-    QDesktopServices::openUrl(QUrl::fromUserInput(href));
+    TUtils::openURL(href, this);
     return true;
 }
 

@@ -356,6 +356,71 @@ private slots:
         QCOMPARE(base->contar("OPERADORAS"), int(restantes.size()));
     }
 
+    // Antes de excluir, a pergunta diz quantos registros de cada lugar usam o tipo; a
+    // exclusão acontece no Sim e quem o usava continua lá.
+    void exclusaoDizQuemUsa_data()
+    {
+        QTest::addColumn<int>("cadastro"); // posição em cadastros()
+        QTest::addColumn<QStringList>("nomes");
+        QTest::addColumn<QString>("pergunta");
+        QTest::addColumn<QString>("quemUsa");
+        QTest::addColumn<int>("usos");
+        QTest::addRow("grupo de dois contatos") << 0 << QStringList{"Clientes"}
+            << "Este registro é usado por 2 contato(s). Excluir mesmo assim?" << "PESSOAS" << 2;
+        QTest::addRow("produto de contato e de negócios") << 7 << QStringList{"Consultoria"}
+            << "Este registro é usado por 1 contato(s) e 3 negócio(s). Excluir mesmo assim?"
+            << "INTERESSES_SERVICOS_NEGOCIOS" << 3;
+        QTest::addRow("histórico só de negócio") << 9 << QStringList{"Visita"}
+            << "Este registro é usado por 1 histórico(s) de negócio. Excluir mesmo assim?" << "HISTORICOS_NEGOCIOS"
+            << 1;
+        QTest::addRow("duas operadoras") << 3 << QStringList{"Claro", "Vivo"}
+            << "Os registros selecionados são usados por 3 telefone(s). Excluir mesmo assim?" << "TELEFONES" << 3;
+        QTest::addRow("operadora sem uso") << 3 << QStringList{"Oi"}
+            << "Deseja excluir o(s) registro(s) selecionado(s)?" << "TELEFONES" << 3;
+    }
+    void exclusaoDizQuemUsa()
+    {
+        QFETCH(int, cadastro);
+        QFETCH(QStringList, nomes);
+        QFETCH(QString, quemUsa);
+        QFETCH(int, usos);
+        const auto id = [](const char* tabela, const char* chave, const char* nome) {
+            return QString("(SELECT %1 FROM %2 WHERE NOME = '%3')").arg(chave, tabela, QString::fromUtf8(nome));
+        };
+        const QString clientes = id("GRUPOS", "ID_GRUPO", "Clientes");
+        for (const char* p : {"P1", "P2"})
+            base->executar(QString("INSERT INTO PESSOAS(ID_PESSOA, NOME, ID_GRUPO) VALUES('%1', 'Ana', %2)").arg(p, clientes));
+        const QString consultoria = id("INTERESSES_SERVICOS", "ID_INTERESSE_SERVICO", "Consultoria");
+        base->executar("INSERT INTO INTERESSES_SERVICOS_PESSOAS(ID_INTERESSE_SERVICO, ID_PESSOA) VALUES(" + consultoria
+                       + ", 'P1')");
+        for (const char* n : {"N1", "N2", "N3"}) {
+            base->executar(QString("INSERT INTO NEGOCIOS(ID_NEGOCIO, ID_PESSOA) VALUES('%1', 'P1')").arg(n));
+            base->executar(QString("INSERT INTO INTERESSES_SERVICOS_NEGOCIOS(ID_INTERESSE_SERVICO, ID_NEGOCIO) "
+                                   "VALUES(%1, '%2')").arg(consultoria, n));
+        }
+        base->executar("INSERT INTO HISTORICOS_NEGOCIOS(ID_HISTORICO, ID_NEGOCIO, ID_TIPO_HISTORICO) VALUES('H1', 'N1', "
+                       + id("TIPO_HISTORICOS", "ID_TIPO_HISTORICO", "Visita") + ")");
+        const struct {
+            const char* id;
+            const char* operadora;
+        } telefones[] = {{"T1", "Claro"}, {"T2", "Claro"}, {"T3", "Vivo"}};
+        for (const auto& t : telefones)
+            base->executar(QString("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_OPERADORA) VALUES('%1', 'P2', %2)")
+                               .arg(t.id, id("OPERADORAS", "ID_OPERADORA", t.operadora)));
+
+        auto form = cadastros().at(cadastro).criar(usuarioTeste(true));
+        form->show();
+        selecionar(*form, nomes);
+        TDialogos::limparRegistros();
+        TDialogos::proximaResposta(QMessageBox::Yes);
+        QTest::keyClick(lista(*form), Qt::Key_Delete);
+        QTEST(TDialogos::textos().value(0), "pergunta");
+        QCOMPARE(TDialogos::textos().size(), 1);
+        for (const QString& nome : nomes)
+            QVERIFY2(!linhas(*form).contains(nome), qPrintable(nome));
+        QCOMPARE(base->contar(quemUsa), usos);
+    }
+
     void outrasTeclasNaoExcluem()
     {
         TfrCadastroTiposOperadoras form(usuarioTeste(true));

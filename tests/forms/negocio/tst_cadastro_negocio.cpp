@@ -417,6 +417,27 @@ private slots:
         QCOMPARE(campo<QLabel>(&editor, "lblPessoa")->text(), QString("Pessoa não localizada!"));
     }
 
+    // "Pessoa não localizada!" só quando o contato não existe; um contato existente de
+    // nome em branco mostra o nome dele (vazio).
+    void contatoDoNegocio_data()
+    {
+        QTest::addColumn<QString>("nome"); // nulo: o contato não existe
+        QTest::addColumn<QString>("rotulo");
+        QTest::newRow("com nome") << "Ana Souza" << "Ana Souza";
+        QTest::newRow("nome em branco") << "" << "";
+        QTest::newRow("inexistente") << QString() << "Pessoa não localizada!";
+    }
+    void contatoDoNegocio()
+    {
+        QFETCH(QString, nome);
+        TBaseTeste base;
+        if (!nome.isNull())
+            novoContato(base, kContato, nome, "0", kDono);
+        auto usuario = conta(kDono);
+        TfrCadastroNegocio editor(QString(), kContato, *usuario);
+        QTEST(campo<QLabel>(&editor, "lblPessoa")->text(), "rotulo");
+    }
+
     // A porta de entrada abre modal e diz se o negócio foi gravado.
     void editarDizSeGravou()
     {

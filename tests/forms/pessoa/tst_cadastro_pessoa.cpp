@@ -94,6 +94,23 @@ private slots:
                  QStringList{"Maria da Silva|Fornecedores|Pessoa Jurídica|Inadimplente|1|" + kDono + "|1975-08-21"});
     }
 
+    // Nome só de brancos é nome nenhum: a mensagem, o foco no nome e nada gravado.
+    void nomeSoDeBrancosRecusado()
+    {
+        TBaseTeste base;
+        auto usuario = conta(kDono);
+        TfrCadastroPessoa editor(*usuario);
+        editor.show();
+        preencherCaixas(&editor);
+        QTest::keyClicks(campo<QLineEdit>(&editor, "edtNome"), "   ");
+        TDialogos::limparRegistros();
+        QTest::mouseClick(salvar(editor), Qt::LeftButton);
+        QCOMPARE(TDialogos::textos(), QStringList{"Você precisa informar o nome da pessoa"});
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.focusWidget(), campo<QWidget>(&editor, "edtNome"));
+        QCOMPARE(base.contar("PESSOAS"), 0);
+    }
+
     // O próximo contato novo começa com as caixas e a aba da última vez, mesmo fechada
     // sem gravar; um contato existente mostra os próprios valores.
     void lembraCaixasEAba()

@@ -38,6 +38,25 @@ public slots:
     void abrir(const QUrl& url) { urls << url.toDisplayString(); }
 };
 
+// Sistema sem navegador: o tratador aponta para um método que não existe e o pedido
+// de abrir devolve false, como no sistema sem programa para a página.
+class SemNavegador {
+public:
+    SemNavegador()
+    {
+        for (const char* esquema : {"http", "https"})
+            QDesktopServices::setUrlHandler(esquema, &fDono, "metodoQueNaoExiste");
+    }
+    ~SemNavegador()
+    {
+        for (const char* esquema : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(esquema);
+    }
+
+private:
+    QObject fDono;
+};
+
 // Base "Rua das Flores", Campinas; um endereço do contato sem coordenadas (número 120) e
 // outro com elas (número 7).
 void enderecosDoContato(TBaseTeste& base)
@@ -92,6 +111,27 @@ private slots:
         naoSei->click();
         QCOMPARE(paginas.urls, QStringList{kServidor + "/consultanumero/consulta/consultaSituacaoAtualCtg"});
         QVERIFY(dialogo.result() != QDialog::Accepted);
+    }
+
+    // Página que o sistema não abre: o aviso diz qual e por quê; aberta, nenhum aviso.
+    void paginaQueNaoAbreAvisa()
+    {
+        TBaseTeste base;
+        auto usuario = conta(kDono);
+        TfrCadastroTelefone dialogo(kContato, *usuario);
+        auto* naoSei = campo<QPushButton>(&dialogo, "Button1");
+        {
+            PaginasAbertas paginas;
+            TDialogos::limparRegistros();
+            naoSei->click();
+            QCOMPARE(TDialogos::textos(), QStringList());
+        }
+        SemNavegador semNavegador;
+        naoSei->click();
+        QCOMPARE(TDialogos::textos(),
+                 QStringList{"Não foi possível abrir a página \"" + kServidor
+                             + "/consultanumero/consulta/consultaSituacaoAtualCtg\".\rVerifique se há um navegador "
+                               "instalado."});
     }
 
     // O botão do diálogo usa o número e as coordenadas digitados, não os gravados.
