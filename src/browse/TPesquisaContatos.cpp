@@ -7,13 +7,13 @@ namespace {
 const QString kVisibilidadePrivada = QStringLiteral("1");
 
 const QString kTodos = QStringLiteral(
-    " where p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada order by p.nome ");
+    " where p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada order by p.nome, p.id_pessoa ");
 
 const QString kTexto = QStringLiteral(
     " left join historicos h on h.id_pessoa = p.id_pessoa WHERE ((h.texto containing :NOME) or (p.nome containing "
     ":NOME) or (t.numero like :NUMERO) or (p.observacao containing :NOME) or (doc.valor containing :DOCUMENTO) or "
     "(hpm.url containing :URL) ) and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) order by "
-    "p.nome ");
+    "p.nome, p.id_pessoa ");
 
 const QString kMesDia = QStringLiteral(
     "((EXTRACT(MONTH FROM p.data_nascimento_fundacao)*100)+EXTRACT(DAY FROM p.data_nascimento_fundacao))");
@@ -25,25 +25,25 @@ QString aniversarios(bool viraOAno)
     const QString periodo = viraOAno ? "(" + kMesDia + " >= :MES_1 or " + kMesDia + " <= :MES_2)"
                                      : "(" + kMesDia + " between :MES_1 and :MES_2)";
     return " WHERE (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and " + periodo
-        + " order by p.nome ";
+        + " order by p.nome, p.id_pessoa ";
 }
 
 const QString kDatasHistorico = QStringLiteral(
     " left join historicos h on p.id_pessoa = h.id_Pessoa WHERE(p.id_Usuario = :idUsuario or p.Visibilidade <> "
-    ":VisibilidadePrivada) and h.data between :data_01 and :data_02 order by p.nome ");
+    ":VisibilidadePrivada) and h.data between :data_01 and :data_02 order by p.nome, p.id_pessoa ");
 
 const QString kGrupo = QStringLiteral(
     " WHERE (UPPER(g.nome) = :nome ) and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) "
-    "order by p.nome ");
+    "order by p.nome, p.id_pessoa ");
 
 const QString kProduto = QStringLiteral(
     " left join INTERESSES_SERVICOS_PESSOAS isp on isp.id_pessoa = p.id_pessoa left join INTERESSES_SERVICOS iss on "
     "isp.id_interesse_servico = iss.id_interesse_servico WHERE (UPPER(iss.nome) = :PRODUTO ) and (p.id_Usuario = "
-    ":idUsuario or p.Visibilidade <> :VisibilidadePrivada) order by p.nome ");
+    ":idUsuario or p.Visibilidade <> :VisibilidadePrivada) order by p.nome, p.id_pessoa ");
 
 const QString kStatus = QStringLiteral(
     " WHERE Upper(s.nome) = :NOME and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) order "
-    "by p.nome ");
+    "by p.nome, p.id_pessoa ");
 
 const QString kContarAniversariantes = QStringLiteral(
     "Select count(*) as total from pessoas p where (p.id_Usuario = :idUsuario or p.Visibilidade <> "
