@@ -9,11 +9,13 @@ const QString kVisibilidadePrivada = QStringLiteral("1");
 const QString kTodos = QStringLiteral(
     " where p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada order by p.nome, p.id_pessoa ");
 
-const QString kTexto = QStringLiteral(
-    " left join historicos h on h.id_pessoa = p.id_pessoa WHERE ((h.texto containing :NOME) or (p.nome containing "
-    ":NOME) or (t.numero like :NUMERO) or (p.observacao containing :NOME) or (doc.valor containing :DOCUMENTO) or "
+// O texto vai como VARCHAR(kMaximoTexto): comparado direto com uma coluna mais
+// curta, um texto maior que ela seria recusado pelo banco.
+const QString kTexto = QString(
+    " left join historicos h on h.id_pessoa = p.id_pessoa WHERE ((h.texto containing %1) or (p.nome containing "
+    "%1) or (t.numero like :NUMERO) or (p.observacao containing %1) or (doc.valor containing :DOCUMENTO) or "
     "(hpm.url containing :URL) ) and (p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) order by "
-    "p.nome, p.id_pessoa ");
+    "p.nome, p.id_pessoa ").arg("cast(:NOME as varchar(" + QString::number(TPesquisaContatos::kMaximoTexto) + "))");
 
 const QString kMesDia = QStringLiteral(
     "((EXTRACT(MONTH FROM p.data_nascimento_fundacao)*100)+EXTRACT(DAY FROM p.data_nascimento_fundacao))");
@@ -86,10 +88,10 @@ void TPesquisaContatos::prepararTodos(TConsulta& q, const QString& idUsuario)
 void TPesquisaContatos::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
 {
     novoComando(q, kTexto, idUsuario);
-    q.setTextoInteiro("NOME", texto);
-    q.setTextoInteiro("NUMERO", '%' + texto.left(15) + '%');
-    q.setTextoInteiro("DOCUMENTO", texto.left(15));
-    q.setTextoInteiro("URL", texto.left(254));
+    q.setTextoInteiro("NOME", TConsulta::inicio(texto, kMaximoTexto));
+    q.setTextoInteiro("NUMERO", '%' + TConsulta::inicio(texto, 15) + '%');
+    q.setTextoInteiro("DOCUMENTO", TConsulta::inicio(texto, 15));
+    q.setTextoInteiro("URL", TConsulta::inicio(texto, 254));
 }
 
 void TPesquisaContatos::prepararAniversarios(TConsulta& q, const QString& idUsuario, const QDate& de,

@@ -15,6 +15,10 @@ class TPesquisaContatos {
 public:
     TPesquisaContatos() = delete;
 
+    // Texto mais longo que a pesquisa aceita: a caixa para aí, e o comando o compara
+    // como um VARCHAR desse tamanho (nenhum texto faz o banco recusar a pesquisa).
+    static constexpr int kMaximoTexto = 255;
+
     static const QString& cabecalho();
 
     static void prepararTodos(TConsulta& q, const QString& idUsuario);                                      // 0
