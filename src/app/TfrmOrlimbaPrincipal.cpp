@@ -437,6 +437,12 @@ void TfrmOrlimbaPrincipal::closeEvent(QCloseEvent* evento)
     esconderNaAreaDeNotificacao();
 }
 
+void TfrmOrlimbaPrincipal::encerrar()
+{
+    fFechando = true;
+    QCoreApplication::exit(0);
+}
+
 void TfrmOrlimbaPrincipal::changeEvent(QEvent* evento)
 {
     QMainWindow::changeEvent(evento);

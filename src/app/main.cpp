@@ -1,14 +1,23 @@
 #include "app/TAplicacao.h"
-#include "db/TDataModuleGeral.h"
+#include "app/TEntradaRoteirizada.h"
 #include "app/TInstanciaUnica.h"
+#include "app/TSinaisEncerramento.h"
 #include "app/TfrmOrlimbaPrincipal.h"
+#include "db/TDataModuleGeral.h"
+#include "mail/TSendMailTolmek.h"
 #include "util/TDialogos.h"
 #include "util/TEstilos.h"
 #include "util/TUtils.h"
 
-int main(int argc, char* argv[])
+#include <cstdlib>
+
+namespace {
+
+// Quanto o fim do programa espera pelas mensagens ainda em envio.
+constexpr int kPrazoEnvios = 10000;
+
+int executar(TAplicacao& app)
 {
-    TAplicacao app(argc, argv);
     app.traduzirDialogosDoQt();
     // Testes de processo inteiro respondem aos diálogos sem ninguém diante da tela.
     if (qEnvironmentVariableIsSet("TRAMELO_DIALOGOS_ROTEIRIZADOS"))
@@ -33,24 +42,41 @@ int main(int argc, char* argv[])
                             + "\rMotivo: " + motivo.simplified());
         return 0;
     }
+    TSinaisEncerramento sinais;
 
     if (!dataModule.avisoSeguranca().isEmpty())
         TDialogos::mensagem(dataModule.avisoSeguranca());
 
     TfrmOrlimbaPrincipal janela(pastaPrograma);
+    QObject::connect(&sinais, &TSinaisEncerramento::encerramentoPedido, &janela, &TfrmOrlimbaPrincipal::encerrar);
     QObject::connect(&instancia, &TInstanciaUnica::mostrarPedido, &janela, [&janela] {
         qInfo("Tramelo: outra instância pediu a janela principal");
         janela.showMaximized();
         janela.raise();
         janela.activateWindow();
     });
+    TEntradaRoteirizada::agendarSePedida();
     try {
-        if (!janela.FormCreate())
+        if (!janela.FormCreate() || sinais.pedido())
             return 0;
     } catch (const std::exception& erro) {
         TAplicacao::tratar(erro);
         return 0;
     }
     janela.showMaximized();
+    qInfo("Tramelo: janela principal aberta");
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    TAplicacao app(argc, argv);
+    const int codigo = executar(app);
+    // Janela e base já fechadas. Uma mensagem ainda em envio derrubaria o processo ao
+    // descarregar as bibliotecas: passado o prazo, sai sem descarregá-las.
+    if (!TSendMailTolmek::aguardarEnvios(kPrazoEnvios))
+        std::_Exit(codigo);
+    return codigo;
 }
