@@ -1,20 +1,32 @@
 #include "app/TAplicacao.h"
+#include "app/TConexaoInicial.h"
 #include "app/TEntradaRoteirizada.h"
 #include "app/TInstanciaUnica.h"
+#include "app/TMensagemConexao.h"
 #include "app/TSinaisEncerramento.h"
 #include "app/TfrmOrlimbaPrincipal.h"
+#include "db/TConferenciaEsquema.h"
 #include "db/TDataModuleGeral.h"
 #include "mail/TSendMailTolmek.h"
 #include "util/TDialogos.h"
 #include "util/TEstilos.h"
 #include "util/TUtils.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 // Quanto o fim do programa espera pelas mensagens ainda em envio.
 constexpr int kPrazoEnvios = 10000;
+
+// A thread da conexão continua presa no cliente do Firebird: nada de destrutores nem de
+// descarregar bibliotecas debaixo dela. Nada foi aberto nem gravado ainda.
+[[noreturn]] void sairComAConexaoPresa()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
 int executar(TAplicacao& app)
 {
@@ -35,14 +47,30 @@ int executar(TAplicacao& app)
 
     const QString pastaPrograma = QApplication::applicationDirPath() + '/';
     TDataModuleGeral dataModule(pastaPrograma);
-    QString motivo;
-    if (!dataModule.DataModuleCreate(&motivo)) {
+    TConexaoInicial conexao(dataModule);
+    switch (conexao.conectar()) {
+    case TConexaoInicial::Conectado:
+        break;
+    case TConexaoInicial::Falhou:
         // A senha da base nunca aparece; o motivo do Firebird ajuda a resolver.
-        TDialogos::mensagem("Erro ao conectar-se ao servidor!\r" + dataModule.parametrosParaExibir().join("\r")
-                            + "\rMotivo: " + motivo.simplified());
+        TDialogos::mensagem(
+            TMensagemConexao::falha(dataModule.embarcado(), dataModule.parametrosParaExibir(), conexao.erro()));
         return 0;
+    case TConexaoInicial::SemResposta:
+        TDialogos::mensagem(
+            TMensagemConexao::semResposta(dataModule.parametrosParaExibir(), TConexaoInicial::kPrazoSegundos));
+        sairComAConexaoPresa();
+    case TConexaoInicial::Cancelado:
+        qInfo("Tramelo: conexão cancelada");
+        sairComAConexaoPresa();
     }
     TSinaisEncerramento sinais;
+    // Outra base Firebird abre sem erro: mensagem própria, não o relatório de erro.
+    if (!TConferenciaEsquema::ehBaseTramelo(dataModule.FDQuery1)) {
+        TDialogos::mensagem(TMensagemConexao::outraBase(dataModule.destino()));
+        return 0;
+    }
+    // Aqui entra a recusa de uma base de versão mais nova que o programa.
 
     if (!dataModule.avisoSeguranca().isEmpty())
         TDialogos::mensagem(dataModule.avisoSeguranca());

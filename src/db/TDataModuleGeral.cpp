@@ -5,9 +5,11 @@
 #include "db/TFB.h"
 #include "util/TUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QRegularExpression>
 
@@ -53,6 +55,11 @@ bool TDataModuleGeral::embarcado() const
     return QFile::exists(fPastaPrograma + "plugins/libEngine12.so");
 }
 
+QString TDataModuleGeral::destino() const
+{
+    return embarcado() ? fPastaPrograma + "DataBase/DB.FDB" : retornaNomeServidor() + '/' + retornaPortaServidor();
+}
+
 QChar TDataModuleGeral::retornaDriveServidor()
 {
     const QString unidade = lerConexao("UNIDADE");
@@ -96,6 +103,9 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
     TFB::setFBEnbarcado(fPastaPrograma);
 
     QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", fNomeConexao);
+    // Aberta numa thread no início (a janela "Conectando a" pinta), usada na da interface.
+    if (QCoreApplication::instance())
+        db.driver()->moveToThread(QCoreApplication::instance()->thread());
     QString caminho;
     fParametros.clear();
     if (embarcado()) {

@@ -24,6 +24,8 @@ public:
     // Aviso sobre as permissões do arquivo da base embarcada; vazio quando estava protegido.
     QString avisoSeguranca() const { return fAvisoSeguranca; }
     bool embarcado() const;
+    // Onde a base está, para mostrar: o arquivo embarcado ou "servidor/porta".
+    QString destino() const;
 
     static QChar retornaDriveServidor();
     static QString retornaNomeServidor();
