@@ -64,6 +64,7 @@ TConexaoInicial::Resultado TConexaoInicial::conectar(int prazoMs)
     mostrar.start(kAtrasoJanelaMs);
     QTimer prazo;
     prazo.setSingleShot(true);
+    prazo.setTimerType(Qt::PreciseTimer);  // o impreciso pode disparar 5 % antes
     QObject::connect(&prazo, &QTimer::timeout, &espera, [&] { terminar(SemResposta); });
     // O motor embarcado não fica sem resposta; só o servidor tem prazo.
     if (!dataModule.embarcado())

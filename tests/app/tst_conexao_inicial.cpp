@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -120,6 +121,8 @@ private slots:
         QTemporaryDir programa;  // sem motor: modo servidor
         TDataModuleGeral dataModule(programa.path() + '/');
         TConexaoInicial conexao(dataModule);
+        // Antes de a conexão esperar a thread, mesmo num teste que falhou no meio.
+        const auto derrubarAoSair = qScopeGuard([&mudo] { mudo.derrubar(); });
         QString vista;
         QTimer::singleShot(1000, [&vista] {
             if (QWidget* janela = janelaConectando())
@@ -133,7 +136,6 @@ private slots:
         QVERIFY2(ms >= 1900 && ms < 4000, qPrintable(QString::number(ms)));
         QCOMPARE(vista, "Conectando a 127.0.0.1/" + QString::number(mudo.servidor.serverPort()) + "…");
         QVERIFY(!janelaConectando());
-        mudo.derrubar();
     }
 
     void cancelarDesisteNaHora()
@@ -143,6 +145,8 @@ private slots:
         QTemporaryDir programa;
         TDataModuleGeral dataModule(programa.path() + '/');
         TConexaoInicial conexao(dataModule);
+        // Antes de a conexão esperar a thread, mesmo num teste que falhou no meio.
+        const auto derrubarAoSair = qScopeGuard([&mudo] { mudo.derrubar(); });
         QElapsedTimer relogio;
         std::function<void()> cancelarQuandoAparecer = [&] {
             if (QWidget* janela = janelaConectando()) {
@@ -155,7 +159,6 @@ private slots:
         QTimer::singleShot(0, cancelarQuandoAparecer);
         QCOMPARE(conexao.conectar(30000), TConexaoInicial::Cancelado);
         QVERIFY2(relogio.isValid() && relogio.elapsed() < 1000, "Cancelar responde na hora");
-        mudo.derrubar();
     }
 
     // Aberta na thread da conexão, a base serve à thread da interface.
