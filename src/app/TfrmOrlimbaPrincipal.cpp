@@ -389,6 +389,11 @@ void TfrmOrlimbaPrincipal::FormShow()
     }
 }
 
+void TfrmOrlimbaPrincipal::encerrar()
+{
+    fFechando = true;
+    QCoreApplication::exit(0);
+}
 void TfrmOrlimbaPrincipal::ApplicationEvents1Exception(const std::exception& erro)
 {
     TRelatorioErro::daExcecao(erro).oferecer();

@@ -32,6 +32,9 @@ public:
 
     // Primeiro usuário, login e o restante do início. false: o programa termina.
     bool FormCreate();
+    // Encerramento pedido de fora (SIGTERM, SIGINT): sai dos laços de eventos, também
+    // dos modais, sem perguntar; o destrutor grava datafim e as abas.
+    void encerrar();
 
     TUsuario* Usuario() const { return fUsuario.get(); }
     QString arquivoConfiguracao() const;

@@ -36,24 +36,25 @@ int TListagemContatos::preencher(TConsulta& q)
     fTelefones = kAbreLista;
     fWeb = kAbreLista;
 
-    QString nomeAnterior;
+    // Agrupa pelo identificador: dois contatos de mesmo nome são duas linhas.
+    QString idAnterior;
     TGradeNavegador::Respiro respiro;
     for (; !q.eof(); q.proximo()) {
-        const QString nome = q.campoTexto("NOME");
-        const bool novoContato = nome != nomeAnterior;
+        const QString id = q.campoTexto("ID_PESSOA");
+        const bool novoContato = fContatos == 0 || id != idAnterior;
         if (novoContato) {
             if (fContatos > 0)
                 fecharContato();
             fTelefones = kAbreLista;
             fWeb = kAbreLista;
-            abrirContato(q, nome);
+            abrirContato(q, id);
         } else {
             descartarListasVazias();
         }
         acrescentarEntradas(q);
         if (novoContato)
             descartarListasVazias();
-        nomeAnterior = nome;
+        idAnterior = id;
         respiro.talvez();
     }
     if (fContatos > 0)
@@ -63,10 +64,11 @@ int TListagemContatos::preencher(TConsulta& q)
     return fContatos;
 }
 
-void TListagemContatos::abrirContato(const TConsulta& q, const QString& nome)
+void TListagemContatos::abrirContato(const TConsulta& q, const QString& id)
 {
     const int linha = fGrade.adicionarLinha();
-    fGrade.setObjetoLinha(linha, std::make_unique<TIdentificador>(q.campoTexto("ID_PESSOA")));
+    fGrade.setObjetoLinha(linha, std::make_unique<TIdentificador>(id));
+    const QString nome = q.campoTexto("NOME");
     const QColor cor = TCores::paraQColor(TCores::corDoTexto(q.campoTexto("COR")));
     fGrade.setForma(linha, 0, TGradeHtml::Forma::Retangulo, cor.isValid() ? cor : kCorSemStatus);
     fGrade.setCelula(linha, 0,

@@ -6,8 +6,8 @@ class TGradeHtml;
 
 // Monta a grade do navegador de contatos a partir do resultado aberto de uma
 // pesquisa. O resultado vem da junção do contato com telefones, endereços web e
-// documentos, uma linha por combinação: linhas seguidas com o mesmo nome são um
-// só contato. Cada contato vira a linha do nome (com o identificador, o
+// documentos, uma linha por combinação: linhas seguidas com o mesmo identificador
+// são um só contato. Cada contato vira a linha do nome (com o identificador, o
 // marcador na cor do status e a data) e, conforme a forma de exibição, a linha
 // dos telefones e a dos endereços web.
 class TListagemContatos {
@@ -24,7 +24,7 @@ public:
     static QString textoSemDados();
 
 private:
-    void abrirContato(const TConsulta& q, const QString& nome);
+    void abrirContato(const TConsulta& q, const QString& id);
     void fecharContato();
     void acrescentarEntradas(const TConsulta& q);
     void acrescentarWeb(const TConsulta& q);

@@ -3,6 +3,7 @@
 
 #include "browse/TControlesNavegador.h"
 #include "browse/TGradeHtml.h"
+#include "browse/TPesquisaNegocios.h"
 #include "model/TNegocioConstantes.h"
 #include "util/TEditDinheiro.h"
 
@@ -60,8 +61,7 @@ void TNavegadorNegocios::montarPaineis(const Textos& textos, const QStringList& 
 QFrame* TNavegadorNegocios::montarPainelTexto(const Textos& textos)
 {
     QFrame* painel = C::criarPainel("pnl00", pnlMostrando);
-    // Os comandos comparam o texto com colunas de até 500 caracteres.
-    criarCaixaDeTexto(textos.pesquisa, 500, painel);
+    criarCaixaDeTexto(textos.pesquisa, TPesquisaNegocios::kMaximoTexto, painel);
     btnAddPessoa = C::criarBotaoNovo("btnAddPessoa", textos.novo, painel);
 
     QHBoxLayout* linha = C::linhaDoPainel(painel);

@@ -110,7 +110,9 @@ void TPesquisaContatos::prepararTodos(TConsulta& q, const QString& idUsuario)
 
 void TPesquisaContatos::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
 {
-    const QString normalizado = TTextoPesquisa::normalizar(texto);
+    // A caixa para em kMaximoTexto; o que vier de outro lugar é cortado sem partir
+    // um caractere.
+    const QString normalizado = TTextoPesquisa::normalizar(TConsulta::inicio(texto, kMaximoTexto));
     if (normalizado.isEmpty()) {
         prepararTodos(q, idUsuario);  // texto vazio lista todos os contatos visíveis
         return;

@@ -16,6 +16,10 @@ class TPesquisaContatos {
 public:
     TPesquisaContatos() = delete;
 
+    // Texto mais longo que a pesquisa aceita: a caixa para aí, e o comando o compara
+    // como um VARCHAR desse tamanho (nenhum texto faz o banco recusar a pesquisa).
+    static constexpr int kMaximoTexto = 255;
+
     // As colunas que a grade lê.
     static const QString& cabecalho();
 

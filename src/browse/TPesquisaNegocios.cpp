@@ -25,13 +25,13 @@ const QString kVisivel =
 // convertido para um texto sem acentos e uma pesquisa acentuada falharia. Os dados do
 // contato só contam quando o contato é visível: achar um negócio pelo telefone de um
 // contato privado revelaria o contato.
-const QString kTexto = QStringLiteral(
+const QString kTexto = QString(
     " left join historicos_negocios hn on hn.id_negocio = n.id_negocio WHERE "
     "(((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and ((hpm.url containing :URL) or "
-    "(t.numero like :NUMERO) or (doc.valor containing :DOCUMENTO) or (p.nome containing :NOME) or "
-    "(p.observacao containing :NOME))) or (n.observacao containing :Valor) or "
-    "(cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing :NOME) or "
-    "(hn.texto containing :NOME)) and ")
+    "(t.numero like :NUMERO) or (doc.valor containing :DOCUMENTO) or (p.nome containing %1) or "
+    "(p.observacao containing %1))) or (n.observacao containing :Valor) or "
+    "(cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing %1) or "
+    "(hn.texto containing %1)) and ").arg(TPesquisaNegocios::parametroTexto())
     + kVisivel + ' ' + kOrdem;
 
 const QString kTerminarAte =
@@ -54,6 +54,11 @@ void novoComando(TConsulta& q, const QString& cauda, const QString& idUsuario)
 }
 
 } // namespace
+
+QString TPesquisaNegocios::parametroTexto()
+{
+    return "cast(:NOME as varchar(" + QString::number(kMaximoTexto) + "))";
+}
 
 const QString& TPesquisaNegocios::cabecalho()
 {
@@ -80,11 +85,11 @@ void TPesquisaNegocios::prepararTodos(TConsulta& q, const QString& idUsuario)
 void TPesquisaNegocios::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
 {
     novoComando(q, kTexto, idUsuario);
-    q.setTextoInteiro("URL", texto.left(254));
-    q.setTextoInteiro("NUMERO", '%' + texto.left(15) + '%');
-    q.setTextoInteiro("DOCUMENTO", texto.left(15));
-    q.setTextoInteiro("Valor", texto.left(17));
-    q.setTextoInteiro("NOME", texto);
+    q.setTextoInteiro("URL", TConsulta::inicio(texto, 254));
+    q.setTextoInteiro("NUMERO", '%' + TConsulta::inicio(texto, 15) + '%');
+    q.setTextoInteiro("DOCUMENTO", TConsulta::inicio(texto, 15));
+    q.setTextoInteiro("Valor", TConsulta::inicio(texto, 17));
+    q.setTextoInteiro("NOME", TConsulta::inicio(texto, kMaximoTexto));
 }
 
 void TPesquisaNegocios::prepararTerminarAte(TConsulta& q, const QString& idUsuario, const QDate& ate)

@@ -19,6 +19,13 @@ public:
     static constexpr int kTodasEtapas = 5;
     static constexpr int kTodosResultados = 3;
 
+    // Texto mais longo que a pesquisa de negócios e de tarefas aceita: a caixa para aí,
+    // e o comando o compara como um VARCHAR desse tamanho (nenhum texto faz o banco
+    // recusar a pesquisa).
+    static constexpr int kMaximoTexto = 500;
+    // O texto como parâmetro :NOME desse tamanho.
+    static QString parametroTexto();
+
     static const QString& cabecalho();
 
     static void prepararTodos(TConsulta& q, const QString& idUsuario);                                // 0

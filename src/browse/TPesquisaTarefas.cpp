@@ -1,5 +1,6 @@
 #include "browse/TPesquisaTarefas.h"
 
+#include "browse/TPesquisaNegocios.h"
 #include "db/TConsulta.h"
 #include "util/TDinheiro.h"
 #include "util/TRtfEscritor.h"
@@ -12,6 +13,9 @@ const QString kVisibilidadePrivada = QStringLiteral("1");
 const QString kVisivel =
     QStringLiteral("where ( t.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada) ");
 const QString kOrdem = QStringLiteral("order by t.data_hora_efetiva");
+// O texto em RTF escreve cada letra fora do ASCII com vários caracteres; o maior
+// VARCHAR em UTF8 tem 8191.
+constexpr int kMaximoRtf = 8191;
 
 // O negócio e o contato vêm juntos: a listagem não consulta nada por linha. O nome de
 // um contato que o usuário não vê (privado de outra conta) não aparece.
@@ -53,15 +57,18 @@ void TPesquisaTarefas::prepararTexto(TConsulta& q, const QString& idUsuario, con
 {
     novoComando(q, idUsuario);
     q.adicionarSql(kVisivel + "and ");
-    q.adicionarSql("((t.texto containing :NOME) or (t.texto containing :TEXTO_RTF) or (n.observacao containing :NOME) "
-                   "or (cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing :NOME) or "
-                   "((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and "
-                   "((p.nome containing :NOME) or (p.observacao containing :NOME))))");
+    q.adicionarSql(QString("((t.texto containing %1) or (t.texto containing %2) or (n.observacao containing %1) "
+                           "or (cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing %1) or "
+                           "((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and "
+                           "((p.nome containing %1) or (p.observacao containing %1))))")
+                       .arg(TPesquisaNegocios::parametroTexto(),
+                            "cast(:TEXTO_RTF as varchar(" + QString::number(kMaximoRtf) + "))"));
     q.adicionarSql(kOrdem);
+    const QString nome = TConsulta::inicio(texto, TPesquisaNegocios::kMaximoTexto);
     q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
-    q.setTextoInteiro("Valor", texto.left(17));
-    q.setTextoInteiro("NOME", texto);
-    q.setTextoInteiro("TEXTO_RTF", QString::fromLatin1(TRtfEscritor::texto(texto)));
+    q.setTextoInteiro("Valor", TConsulta::inicio(texto, 17));
+    q.setTextoInteiro("NOME", nome);
+    q.setTextoInteiro("TEXTO_RTF", TConsulta::inicio(QString::fromLatin1(TRtfEscritor::texto(nome)), kMaximoRtf));
 }
 
 void TPesquisaTarefas::prepararSomenteNegocio(TConsulta& q, const QString& idUsuario, const QString& idNegocio)

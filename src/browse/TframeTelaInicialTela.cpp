@@ -4,6 +4,7 @@
 #include "browse/TControlesNavegador.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TImagemAniversario.h"
+#include "browse/TPesquisaContatos.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -64,7 +65,8 @@ QFrame* TframeTelaInicial::montarPainelTexto()
 {
     QFrame* painel = C::criarPainel("pnl00", pnlMostrando);
     // Os comandos comparam o texto com colunas de até 255 caracteres.
-    criarCaixaDeTexto("Pesquise por: nome, e-mail, telefone, documentos, histórico, etc.", 255, painel);
+    criarCaixaDeTexto("Pesquise por: nome, e-mail, telefone, documentos, histórico, etc.",
+                      TPesquisaContatos::kMaximoTexto, painel);
     btnNiver1 = C::criar<TImagemAniversario>("btnNiver1", painel);
     btnAddPessoa = criarBotaoNovo("btnAddPessoa", painel);
     btnNovoNegocio_01 = criarBotaoNegocio("btnNovoNegocio_01", painel);

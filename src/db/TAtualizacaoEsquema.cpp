@@ -153,7 +153,9 @@ bool TAtualizacaoEsquema::aplicar(const Passo& passo)
 void TAtualizacaoEsquema::atualizar()
 {
     if (!existeTabela(QStringLiteral("PESSOAS")) || !existeTabela(QStringLiteral("USUARIOS")))
-        throw EEsquema(QStringLiteral("O arquivo aberto não é uma base de dados do Tramelo."));
+        throw EEsquema("A base de dados " + fBase.databaseName()
+                       + " não é uma base do Tramelo: faltam as tabelas do programa.\rNada foi gravado nela. Confira "
+                         "o arquivo da base (no servidor, o BANCO do conexao.ini).");
     garantirTabelaDaVersao();
     int tentativas = 0;
     for (;;) {

@@ -63,9 +63,22 @@ TConsulta::TConsulta(const QString& nomeConexao)
 
 TConsulta::~TConsulta() = default;
 
+QString TConsulta::inicio(const QString& valor, int caracteres)
+{
+    int posicao = 0;
+    for (int contados = 0; contados < caracteres && posicao < valor.size(); ++contados)
+        posicao += valor.at(posicao).isHighSurrogate() && posicao + 1 < valor.size()
+                && valor.at(posicao + 1).isLowSurrogate() ? 2 : 1;
+    // Meio par no fim (um campo de uma linha corta o colado contando unidades UTF-16)
+    // não é um caractere: iria ao banco como "?".
+    if (posicao > 0 && valor.at(posicao - 1).isHighSurrogate())
+        --posicao;
+    return valor.left(posicao);
+}
+
 QString TConsulta::cortar(const QString& valor, int largura)
 {
-    return naoNulo(valor.left(largura).trimmed());
+    return naoNulo(inicio(valor, largura).trimmed());
 }
 
 QString TConsulta::naoNulo(const QString& valor)

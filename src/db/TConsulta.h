@@ -50,7 +50,10 @@ public:
     QByteArray campoBlob(const QString& nome) const;
     bool campoNulo(const QString& nome) const;
 
-    static QString cortar(const QString& valor, int largura);
+    // Os primeiros caracteres (pontos de código, como o VARCHAR do Firebird em UTF8
+    // conta): um emoji nunca é partido ao meio.
+    static QString inicio(const QString& valor, int caracteres);
+    static QString cortar(const QString& valor, int largura);  // inicio, depois apara
     static QString naoNulo(const QString& valor);
 
     // Comandos mandados ao banco pelo processo, por todas as consultas: mostra que

@@ -6,9 +6,11 @@
 #include "db/TFB.h"
 #include "util/TUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QRegularExpression>
 
@@ -54,6 +56,11 @@ bool TDataModuleGeral::embarcado() const
     return QFile::exists(fPastaPrograma + "plugins/libEngine12.so");
 }
 
+QString TDataModuleGeral::destino() const
+{
+    return embarcado() ? fPastaPrograma + "DataBase/DB.FDB" : retornaNomeServidor() + '/' + retornaPortaServidor();
+}
+
 QChar TDataModuleGeral::retornaDriveServidor()
 {
     const QString unidade = lerConexao("UNIDADE");
@@ -97,6 +104,9 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
     TFB::setFBEnbarcado(fPastaPrograma);
 
     QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", fNomeConexao);
+    // Aberta numa thread no início (a janela "Conectando a" pinta), usada na da interface.
+    if (QCoreApplication::instance())
+        db.driver()->moveToThread(QCoreApplication::instance()->thread());
     QString caminho;
     fParametros.clear();
     if (embarcado()) {

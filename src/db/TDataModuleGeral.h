@@ -28,6 +28,8 @@ public:
     QString avisoSeguranca() const { return fAvisoSeguranca; }
     bool embarcado() const;
     QString nomeConexao() const { return fNomeConexao; }
+    // Onde a base está, para mostrar: o arquivo embarcado ou "servidor/porta".
+    QString destino() const;
 
     static QChar retornaDriveServidor();
     static QString retornaNomeServidor();

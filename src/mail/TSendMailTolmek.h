@@ -19,12 +19,17 @@ public:
     TSendMailTolmek(const TServidorSMPT& sServidor, const QStringList& sPara, const QStringList& sTexto,
                     const QString& sAssunto);
 
+    // Espera as mensagens ainda em envio até o prazo; true quando nenhuma ficou. O
+    // processo não pode sair com uma delas rodando: as bibliotecas seriam descarregadas
+    // debaixo dela. Só na thread da interface, que cria e destrói os envios.
+    static bool aguardarEnvios(int milissegundos);
+
 protected:
     void run() override;
 
 private:
     // Só o deleteLater do fim da thread destrói o objeto.
-    ~TSendMailTolmek() override = default;
+    ~TSendMailTolmek() override;
 
     TServidorSMPT servidor;
     TMensagemEmail _idMessage;

@@ -11,6 +11,10 @@ public:
     // Lança std::invalid_argument quando a senha gravada não é hexadecimal.
     explicit TServidorSMPT(const QString& sFileSMTP = QString());
 
+    // Para o diálogo de configuração: uma senha gravada que não é hexadecimal fica
+    // vazia e motivoSenhaVazia recebe a explicação, para que o usuário a digite de novo.
+    static TServidorSMPT lerParaEditar(const QString& sFileSMTP, QString& motivoSenhaVazia);
+
     // Arquivo de configuração do login: raiz de dados + "Servidor_" + login + ".ini".
     static QString arquivoDoLogin(const QString& login);
 
@@ -29,6 +33,9 @@ public:
     void setSSL(bool valor) { _ssl = valor; }
 
 private:
+    // Tudo menos a senha; devolve o texto embaralhado da senha.
+    QString lerSemSenha(const QString& sFileSMTP);
+
     QString _servidor;
     QString _login;
     QString _senha;

@@ -89,12 +89,15 @@ void TfrServidorSMPT::montarTela()
 
 void TfrServidorSMPT::FormCreate()
 {
-    const TServidorSMPT servidor(fArquivo);
+    QString motivoSenhaVazia;
+    const TServidorSMPT servidor = TServidorSMPT::lerParaEditar(fArquivo, motivoSenhaVazia);
     edtServidor->setText(servidor.Servidor());
     edtLogin->setText(servidor.Login());
     edtSenha->setText(servidor.Senha());
     chcSSL->setChecked(servidor.SSL());
     edtPorta->setText(QString::number(servidor.Porta()).rightJustified(2, '0'));
+    if (!motivoSenhaVazia.isEmpty())
+        TDialogos::mensagem(motivoSenhaVazia, this);
 }
 
 bool TfrServidorSMPT::camposValidos()

@@ -14,7 +14,7 @@ class TUsuario;
 class TfrServidorSMPT : public QDialog {
     Q_OBJECT
 public:
-    // Lança std::invalid_argument quando a senha gravada não é hexadecimal.
+    // Uma senha gravada ilegível abre vazia, com uma mensagem que diz por quê.
     explicit TfrServidorSMPT(const TUsuario& usuario, QWidget* parent = nullptr);
 
 private slots:

@@ -1,6 +1,7 @@
 #include "model/TPessoa.h"
 
 #include "db/TDataModuleGeral.h"
+#include "util/TFormatos.h"
 
 namespace {
 // Valor nunca preenchido grava texto vazio, não nulo: as buscas comparam estas colunas
@@ -141,7 +142,7 @@ TStringList& TListaPessoa::carregarCanais(const QString& sql, const QString& par
     for (; !q.eof(); q.proximo()) {
         QStringList linha;
         for (const QString& campo : campos)
-            linha << q.campoTexto(campo);
+            linha << TFormatos::campoDeLista(q.campoTexto(campo));
         fStrings.add(linha.join('\t'), nullptr);
     }
     q.fechar();

@@ -76,20 +76,28 @@ QString textoRoteirizado()
     return roteiro().textos.isEmpty() ? QString() : roteiro().textos.dequeue();
 }
 
-bool lerTexto(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai, QLineEdit::EchoMode eco)
+bool lerTexto(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai, QLineEdit::EchoMode eco,
+              int maximo = 0)
 {
     if (roteiro().ligado) {
         registrar(eco == QLineEdit::Password ? "senha" : "entrada", titulo, rotulo);
         if (roteiro().textos.isEmpty())
             return false;
-        valor = roteiro().textos.dequeue();
+        // Como o campo com o tamanho máximo faria com o texto digitado.
+        valor = maximo > 0 ? roteiro().textos.dequeue().left(maximo) : roteiro().textos.dequeue();
         return true;
     }
-    bool ok = false;
-    const QString lido = QInputDialog::getText(pai, titulo, rotulo, eco, valor, &ok);
-    if (ok)
-        valor = lido;
-    return ok;
+    QInputDialog dialogo(pai);
+    dialogo.setWindowTitle(titulo);
+    dialogo.setLabelText(rotulo);
+    dialogo.setTextEchoMode(eco);
+    dialogo.setTextValue(valor);
+    if (auto* campo = dialogo.findChild<QLineEdit*>(); campo && maximo > 0)
+        campo->setMaxLength(maximo);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    valor = dialogo.textValue();
+    return true;
 }
 }
 
@@ -119,9 +127,9 @@ TDialogos::Botao TDialogos::pergunta(const QString& titulo, const QString& texto
     return QMessageBox::StandardButton(exibirCaixa(caixa));
 }
 
-bool TDialogos::entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai)
+bool TDialogos::entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai, int maximo)
 {
-    return lerTexto(titulo, rotulo, valor, pai, QLineEdit::Normal);
+    return lerTexto(titulo, rotulo, valor, pai, QLineEdit::Normal, maximo);
 }
 
 bool TDialogos::entradaSenha(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai)

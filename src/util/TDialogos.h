@@ -30,7 +30,9 @@ public:
                           Botao padrao = QMessageBox::NoButton, QWidget* pai = nullptr,
                           QMessageBox::Icon icone = QMessageBox::Question);
     // InputQuery: false quando cancelada; valor traz o texto inicial e recebe o digitado.
-    static bool entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai = nullptr);
+    // maximo > 0: o campo para nesse tamanho (a largura da coluna que recebe o texto).
+    static bool entrada(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai = nullptr,
+                        int maximo = 0);
     // Como entrada, com o texto digitado escondido.
     static bool entradaSenha(const QString& titulo, const QString& rotulo, QString& valor, QWidget* pai = nullptr);
     // Caminho escolhido, ou vazio quando cancelado.

@@ -1,6 +1,7 @@
 #include "util/TFormatos.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 void TFormatos::aplicar()
 {
@@ -25,4 +26,11 @@ QDateTime TFormatos::lerDataHora(const QString& texto)
 QString TFormatos::legenda(const QString& texto)
 {
     return QString(texto).replace('&', QStringLiteral("&&"));
+}
+
+QString TFormatos::campoDeLista(const QString& texto)
+{
+    // CR LF é uma quebra só; U+0085, U+2028 e U+2029 também quebram a linha.
+    static const QRegularExpression separadores(QStringLiteral("\\r\\n|[\\r\\n\\t\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    return QString(texto).replace(separadores, QStringLiteral(" "));
 }

@@ -18,4 +18,7 @@ public:
     static QDateTime lerDataHora(const QString& texto);  // inválida quando não lê
     // Texto do usuário numa legenda de menu ou botão: o "&" dobrado não vira atalho.
     static QString legenda(const QString& texto);
+    // Texto numa coluna de uma lista separada por TAB: cada quebra de linha ou
+    // tabulação vira um branco, para não partir a linha nem deslocar as colunas.
+    static QString campoDeLista(const QString& texto);
 };

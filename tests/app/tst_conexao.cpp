@@ -2,7 +2,7 @@
 #include "db/TFB.h"
 #include "model/TTiposBase.h"
 #include "util/TUtils.h"
-#include "TBaseTeste.h"
+#include "ProgramaDeTeste.h"
 
 #include <QFile>
 #include <QProcess>
@@ -149,31 +149,26 @@ private slots:
                               "DriverID=FB", "Protocol=local"}));
     }
 
-    // O programa de verdade, numa pasta sem base: a mensagem, e sai com 0.
+    // O programa de verdade, numa pasta sem base: a mensagem do arquivo (embarcado, não
+    // "servidor"), o motivo em português e sai com 0.
     void falhaDeConexaoEncerraComZero()
     {
         QTemporaryDir programa;
         TBaseTeste::montarMotor(programa.path());
-        QVERIFY(QFile::copy(TBaseTeste::pastaBuild() + "tramelo", programa.path() + "/tramelo"));
-        QFile(programa.path() + "/tramelo").setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TRAMELO_DIALOGOS_ROTEIRIZADOS", "1");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("USER", "teste-falha-" + QString::number(QCoreApplication::applicationPid()));
-        p.setProcessEnvironment(env);
-        p.start(programa.path() + "/tramelo", {});
+        p.setProcessEnvironment(ambienteDoPrograma("teste-falha-"));
+        p.start(copiarPrograma(programa.path()), {});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         const QString saida = QString::fromLocal8Bit(p.readAllStandardError());
-        QVERIFY2(saida.contains("[mensagem] Erro ao conectar-se ao servidor!\nDatabase=" + programa.path()
+        QVERIFY2(saida.contains("[mensagem] Erro ao abrir o arquivo da base de dados!\nDatabase=" + programa.path()
                                 + "/DataBase/DB.FDB\nUser_Name=SYSDBA\nPassword=****\nDriverID=FB\nProtocol=local"
-                                  "\nCharacterSet=UTF8\nMotivo: "),
+                                  "\nCharacterSet=UTF8\nMotivo: o arquivo da base de dados não existe.\n(Firebird: "),
                  qPrintable(saida));
-        // A senha não aparece, e o motivo do Firebird vem depois de "Motivo: ".
+        // A senha não aparece, nem a palavra "servidor".
         QVERIFY2(!saida.contains("masterkey"), qPrintable(saida));
-        QVERIFY2(saida.section("Motivo: ", 1).trimmed().size() > 5, qPrintable(saida));
+        QVERIFY2(!saida.contains("servidor", Qt::CaseInsensitive), qPrintable(saida));
         QVERIFY(!QFile::exists(programa.path() + "/DataBase/DB.FDB"));
     }
 };

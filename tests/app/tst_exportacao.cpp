@@ -8,6 +8,7 @@
 #include "util/TUtils.h"
 #include "CenarioTarefas.h"
 #include "LeitorXls.h"
+#include "ProgramaDeTeste.h"
 #include "TBaseTeste.h"
 #include "TModal.h"
 
@@ -30,16 +31,7 @@ QByteArray conteudo(const QString& arquivo)
 // Conta "ana" com todas as permissões, e o login dela respondido.
 void entrarComoAna()
 {
-    TTipoPerfil perfil("", "Vendas");
-    perfil.setPERMISSOES(QString(17, '1'));
-    perfil.SQL_Insert();
-    TUsuario conta;
-    conta.setNome("Ana");
-    conta.setLogin("ana");
-    conta.setSenha("s3nha");
-    conta.setEmail("ana@empresa.com.br");
-    conta.TipoPerfil()->Assign(perfil);
-    conta.SQL_Insert();
+    incluirContaAna();
     aoAbrirModal([](QWidget* login) {
         QVERIFY(login);
         auto* contas = login->findChild<QComboBox*>("edtLogin");
@@ -144,6 +136,48 @@ private slots:
         linhas.sort();
         linhasEsperadas.sort();
         QCOMPARE(linhas, linhasEsperadas);
+    }
+
+    // Uma quebra de linha ou tabulação guardada num nome, número ou endereço sai como
+    // um branco: cada canal continua numa linha só, com as colunas no lugar.
+    void quebrasDeLinhaViramBranco_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("canal");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("LF no nome, whatsapp") << "WhatsAoo1" << "Dora\nPaz" << "11955554444"
+                                             << "Dora Paz\t11955554444";
+        QTest::newRow("CR LF no nome e LF no número, celular") << "Celulares1" << "Dora\r\nPaz" << "119555\n54444"
+                                                               << "Dora Paz\t119555 54444\tVivo";
+        QTest::newRow("CR sozinho e TAB, whatsapp") << "WhatsAoo1" << "Dora\rPaz\tFilha" << "11955554444"
+                                                   << "Dora Paz Filha\t11955554444";
+        QTest::newRow("separador de linha Unicode, e-mail") << "Emails1" << QString("Dora") + QChar(0x2028) + "Paz"
+                                                            << "dora@paz.com\n" << "Dora Paz\tdora@paz.com ";
+    }
+    void quebrasDeLinhaViramBranco()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, nome);
+        QFETCH(QString, canal);
+        QFETCH(QString, esperado);
+        CenarioContatos cenario(*base);
+        const QString dora = cenario.contato(nome);
+        if (item == "Emails1")
+            cenario.web(dora, canal);
+        else
+            cenario.telefone(dora, canal, "CELULAR", "Vivo", "S");
+        exportar(qPrintable(item), pasta->filePath("lista"));
+        const QStringList linhas = QString::fromUtf8(conteudo(pasta->filePath("lista.txt"))).split("\r\n");
+        QCOMPARE(linhas.last(), QString());
+        QStringList daDora;
+        for (const QString& linha : linhas.mid(0, linhas.size() - 1)) {
+            QCOMPARE(linha.count('\t'), esperado.count('\t'));
+            QVERIFY2(!linha.contains('\n') && !linha.contains('\r'), qPrintable(linha));
+            if (linha.startsWith("Dora"))
+                daDora << linha;
+        }
+        QCOMPARE(daDora, QStringList{esperado});
     }
 
     void listaVaziaGravaArquivoVazioSubstituindo()

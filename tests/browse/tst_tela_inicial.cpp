@@ -74,7 +74,7 @@ private slots:
     void linhasPorFormaDeExibicao();
     void linhaDoContato_data();
     void linhaDoContato();
-    void contatosDeMesmoNomeFormamUmaEntrada();
+    void contatosDeMesmoNomeSaoEntradasSeparadas();
     void telefoneContidoEmOutroNaoSeRepete();
     void visibilidadeEmTodasAsPesquisas_data();
     void visibilidadeEmTodasAsPesquisas();
@@ -169,7 +169,7 @@ void TstTelaInicial::linhaDoContato()
     QCOMPARE(grade.rowHeight(0), grade.alturaPadrao() + 5);
 }
 
-void TstTelaInicial::contatosDeMesmoNomeFormamUmaEntrada()
+void TstTelaInicial::contatosDeMesmoNomeSaoEntradasSeparadas()
 {
     TBaseTeste base;
     CenarioContatos cenario(base);
@@ -182,11 +182,15 @@ void TstTelaInicial::contatosDeMesmoNomeFormamUmaEntrada()
 
     TframeTelaInicial frame(usuario.get());
     const TGradeHtml& grade = *frame.StringGrid1;
-    QCOMPARE(descrever(grade), (QStringList{"contato:Carla Dias (Clientes)|15/03/1980",
-                                            "lista:(11)91111-2222(CELULAR-Vivo);(11)93333-4444(CELULAR-Vivo)",
-                                            "lista:carla@exemplo.com.br(EMAIL)"}));
-    const QString id = grade.objetoLinha<TIdentificador>(0)->Identificador();
-    QVERIFY2(id == primeira || id == segunda, qPrintable(id));
+    // Mesmo nome: a ordem entre as duas é a do identificador.
+    const bool primeiraAntes = primeira < segunda;
+    const QStringList daPrimeira{"contato:Carla Dias (Clientes)|15/03/1980", "lista:(11)91111-2222(CELULAR-Vivo)"};
+    const QStringList daSegunda{"contato:Carla Dias (Clientes)|15/03/1980", "lista:(11)93333-4444(CELULAR-Vivo)",
+                                "lista:carla@exemplo.com.br(EMAIL)"};
+    QCOMPARE(descrever(grade), primeiraAntes ? daPrimeira + daSegunda : daSegunda + daPrimeira);
+    QCOMPARE(grade.objetoLinha<TIdentificador>(0)->Identificador(), primeiraAntes ? primeira : segunda);
+    QCOMPARE(grade.objetoLinha<TIdentificador>(primeiraAntes ? 2 : 3)->Identificador(),
+             primeiraAntes ? segunda : primeira);
 }
 
 void TstTelaInicial::telefoneContidoEmOutroNaoSeRepete()

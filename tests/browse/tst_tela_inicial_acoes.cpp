@@ -72,6 +72,8 @@ private slots:
     void painelLembrado();
     void trocaDePainel();
     void largurasDasColunas();
+    void homonimos_data();
+    void homonimos();
 };
 
 void TstTelaInicialAcoes::teclaDelete_data()
@@ -490,6 +492,67 @@ void TstTelaInicialAcoes::largurasDasColunas()
     auto usuario = CenarioContatos::usuario();
     QuadroNaTela tela(usuario.get());
     conferirLarguras(tela, {90, 10}, {900, 613});
+}
+
+
+void TstTelaInicialAcoes::homonimos_data()
+{
+    QTest::addColumn<QString>("pesquisa");
+    QTest::newRow("todos") << "todos";
+    QTest::newRow("texto") << "texto";
+    QTest::newRow("grupo") << "grupo";
+}
+
+// Dois contatos com o mesmo nome são duas linhas, cada uma com o seu identificador
+// e os seus telefones; abrir e excluir pela grade atingem o contato da linha.
+void TstTelaInicialAcoes::homonimos()
+{
+    QFETCH(QString, pesquisa);
+    TBaseTeste base;
+    CenarioContatos cenario(base);
+    const QString maria1 = cenario.contato("Maria Silva");
+    cenario.telefone(maria1, "11911112222");
+    const QString maria2 = cenario.contato("Maria Silva", QDate(1990, 6, 1));
+    cenario.telefone(maria2, "11933334444");
+    cenario.web(maria2, "maria2@exemplo.com.br");
+    auto usuario = CenarioContatos::usuario();
+    QuadroNaTela tela(usuario.get());
+    QStringList pedidos;
+    tela.frame.setEditorPessoa([&](const QString& id) {
+        pedidos << id;
+        return false;
+    });
+    if (pesquisa == "texto")
+        tela.frame.fazConsultaNome("Silva");
+    else if (pesquisa == "grupo")
+        tela.frame.findChild<QComboBox*>("cmbbxGrupos")->setCurrentText("Clientes");
+    TGradeHtml& grade = tela.grade();
+
+    QCOMPARE(nomesListados(grade), (QStringList{"Maria Silva", "Maria Silva"}));
+    const int linha1 = linhaDoContato(grade, maria1);
+    const int linha2 = linhaDoContato(grade, maria2);
+    QVERIFY(linha1 >= 0 && linha2 >= 0);
+    QVERIFY2(grade.textoPlano(linha1, 1) == "15/03/1980" && grade.textoPlano(linha2, 1) == "01/06/1990",
+             "cada linha com a data do seu contato");
+    const QString telefones1 = grade.textoPlano(linha1 + 1, 0);
+    const QString listas2 = grade.textoPlano(linha2 + 1, 0) + grade.textoPlano(linha2 + 2, 0);
+    QVERIFY2(telefones1.contains("91111-2222") && !telefones1.contains("93333-4444"), qPrintable(telefones1));
+    QVERIFY2(listas2.contains("93333-4444") && listas2.contains("maria2@exemplo.com.br")
+                 && !listas2.contains("91111-2222"),
+             qPrintable(listas2));
+
+    duploCliqueNaLinha(grade, linha2);
+    duploCliqueNaLinha(grade, linha1);
+    QCOMPARE(pedidos, (QStringList{maria2, maria1}));
+
+    TDialogos::proximaResposta(QMessageBox::Yes);
+    grade.selecionarLinha(linhaDoContato(grade, maria2));
+    QTest::keyClick(&grade, Qt::Key_Delete);
+    QCOMPARE(TDialogos::textos(), QStringList{"Deseja excluir o contato \"Maria Silva\" agora?"});
+    QCOMPARE(base.contar("PESSOAS WHERE ID_PESSOA = '" + maria1 + "'"), 1);
+    QCOMPARE(base.contar("PESSOAS"), 1);
+    QCOMPARE(nomesListados(grade), QStringList{"Maria Silva"});
+    QVERIFY(linhaDoContato(grade, maria1) >= 0);
 }
 
 QTEST_MAIN(TstTelaInicialAcoes)

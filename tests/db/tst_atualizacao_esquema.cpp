@@ -207,7 +207,8 @@ private slots:
         QString erro;
         QVERIFY(!dm.DataModuleCreate(&erro));
         QVERIFY(dm.erroDeEsquema());
-        QCOMPARE(erro, QStringLiteral("O arquivo aberto não é uma base de dados do Tramelo."));
+        QVERIFY2(erro.startsWith("A base de dados " + pasta.path() + "/DataBase/DB.FDB não é uma base do Tramelo"),
+                 qPrintable(erro));
     }
 
     // Duas estações abrindo a mesma base antiga ao mesmo tempo: as duas seguem, e

@@ -5,8 +5,11 @@
 #include "mail/TServidorSMPT.h"
 #include "util/TDialogos.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -278,6 +281,37 @@ private slots:
         assuntos.sort();
         QCOMPARE(assuntos, QStringList({"primeira", "terceira"}));
         QVERIFY(TDialogos::registros().first().texto.contains("550"));
+    }
+
+    // O fim do programa espera as mensagens em envio só até o prazo: um servidor que
+    // aceita e nunca responde não o prende; um envio que termina libera a espera.
+    void fimDoProgramaEsperaOsEnviosAteOPrazo()
+    {
+        QTcpServer mudo;
+        QVERIFY(mudo.listen(QHostAddress::LocalHost));
+        QPointer<TSendMailTolmek> envio =
+            enviar(configuracao(mudo.serverPort(), "u@t.com"), {"c@d.com"}, {"x"}, "sem resposta");
+        QTRY_VERIFY_WITH_TIMEOUT(mudo.hasPendingConnections(), kEspera);
+        QTcpSocket* conexao = mudo.nextPendingConnection();
+
+        QElapsedTimer relogio;
+        relogio.start();
+        QVERIFY(!TSendMailTolmek::aguardarEnvios(300));
+        QVERIFY2(relogio.elapsed() >= 290 && relogio.elapsed() < 3000, qPrintable(QString::number(relogio.elapsed())));
+
+        // O servidor desliga: o envio falha, termina, e a espera acaba antes do prazo.
+        conexao->abort();
+        relogio.restart();
+        QVERIFY(TSendMailTolmek::aguardarEnvios(kEspera));
+        QVERIFY2(relogio.elapsed() < kEspera, qPrintable(QString::number(relogio.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(envio.isNull(), kEspera);
+        QVERIFY(TSendMailTolmek::aguardarEnvios(0));
+
+        ServidorSmtpTeste smtp;
+        QVERIFY2(smtp.iniciar({}), qPrintable(smtp.erro()));
+        enviar(configuracao(smtp.porta(), "a@b.com"), {"c@d.com"}, {"y"}, "entregue");
+        QVERIFY(TSendMailTolmek::aguardarEnvios(kEspera));
+        QTRY_COMPARE_WITH_TIMEOUT(smtp.recebidas().size(), 1, kEspera);
     }
 
     void linhaAcimaDoLimiteDoSmtpVaiEmQuotedPrintable()

@@ -252,10 +252,44 @@ private slots:
         QVERIFY2(TDialogos::textos().last().contains("connect"), qPrintable(TDialogos::textos().last()));
     }
 
-    void senhaGravadaIlegivelVaiAoChamador()
+    void senhaGravadaIlegivelAbreVaziaEDizPorque_data()
     {
-        TUtils::SetIniValue(TServidorSMPT::arquivoDoLogin("maria"), "Servidor", "Senha", "texto claro");
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TfrServidorSMPT{maria});
+        QTest::addColumn<QString>("senhaGravada");
+        QTest::addRow("texto claro") << "texto claro";
+        QTest::addRow("prefixo 0x") << "0x1F2E";
+        QTest::addRow("sinal") << "+1FF";
+        QTest::addRow("letra fora do hexadecimal no fim") << "1F2G";
+    }
+    void senhaGravadaIlegivelAbreVaziaEDizPorque()
+    {
+        QFETCH(QString, senhaGravada);
+        const QString arquivo = TServidorSMPT::arquivoDoLogin("maria");
+        TServidorSMPT gravado;
+        gravado.setServidor("smtp.loja.com");
+        gravado.setLogin("maria@loja.com");
+        gravado.setPorta(587);
+        gravado.setSSL(true);
+        gravado.gravar(arquivo);
+        TUtils::SetIniValue(arquivo, "Servidor", "Senha", senhaGravada);
+        // O envio de lembretes continua recebendo o erro, que o relata.
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TServidorSMPT{arquivo});
+
+        Tela tela(maria);
+        QCOMPARE(TDialogos::textos(),
+                 QStringList{"A senha gravada em Servidor_maria.ini não é um texto hexadecimal e não pôde ser lida: "
+                             "o campo \"Senha\" ficou em branco.\rDigite a senha de novo e clique em \"Ok\" "
+                             "para gravá-la."});
+        QCOMPARE(tela.controle("edtSenha")->text(), QString());
+        QCOMPARE(tela.controle("edtServidor")->text(), QString("smtp.loja.com"));
+        QCOMPARE(tela.controle("edtLogin")->text(), QString("maria@loja.com"));
+        QCOMPARE(tela.controle("edtPorta")->text(), QString("587"));
+        QCOMPARE(tela.controle<QCheckBox>("chcSSL")->isChecked(), true);
+
+        // O usuário corrige: a senha nova é gravada e lida de novo sem erro.
+        tela.digitar("edtSenha", "senha nova");
+        tela.clicar("btnCarregar");
+        QCOMPARE(TDialogos::textos().last(), QString("Servidor Configurado!"));
+        QCOMPARE(TServidorSMPT(arquivo).Senha(), QString("senha nova"));
     }
 
 private:

@@ -86,9 +86,13 @@ private slots:
                  int(colunas.split(' ').size()));
     }
 
-    void vinteENoveTabelas()
+    // As 29 tabelas dos dados, a versão do esquema e as quatro do índice de pesquisa.
+    void tabelasDoEsquema()
     {
-        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 29);
+        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 34);
+        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('VERSAO_ESQUEMA', 'PESQUISA_PESSOAS', "
+                              "'PALAVRAS_PESSOAS', 'VOCABULARIO', 'PESQUISA_PENDENTES')"),
+                 5);
     }
 
     void textoUtf8()

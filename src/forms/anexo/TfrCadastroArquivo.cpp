@@ -1,6 +1,7 @@
 #include "forms/anexo/TfrCadastroArquivo.h"
 
 #include "forms/TConferencias.h"
+#include "forms/TLimiteTexto.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 
@@ -29,7 +30,7 @@ void TfrCadastroArquivo::montarTela(bool existente)
 {
     edtTitulo = new QLineEdit(this);
     edtTitulo->setObjectName("edtTitulo");
-    edtTitulo->setMaxLength(255);
+    edtTitulo->setMaxLength(100);  // ARQUIVOS.TITULO
     edtFileName = new QLineEdit(this);
     edtFileName->setObjectName("edtFileName");
     edtFileName->setReadOnly(true);
@@ -46,6 +47,7 @@ void TfrCadastroArquivo::montarTela(bool existente)
     adicionarCampo("Título", edtTitulo);
     adicionarCampo("Arquivo", edtFileName, Button1);
     adicionarCampo("Observação", mmObservacao);
+    adicionarLinhaInteira(new TLimiteTexto(mmObservacao, 500, this));  // ARQUIVOS.OBSERVACAO
     fixarTamanho(560);
 
     edtFileName->setText(Arquivo->Nome());

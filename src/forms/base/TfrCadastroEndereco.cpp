@@ -106,6 +106,9 @@ void TfrCadastroEndereco::montarTela()
     edtLogradouro->setMinimumWidth(360);
     edtBairro = criarEdit("edtBairro");
     edtCidade = criarEdit("edtCidade");
+    // ENDERECOS.LOGRADOURO, BAIRRO e CIDADE
+    for (QLineEdit* edit : {edtLogradouro, edtBairro, edtCidade})
+        edit->setMaxLength(100);
     edtEstados = new QComboBox(this);
     edtEstados->setObjectName("edtEstados");
     edtEstados->addItems(estados());

@@ -30,6 +30,7 @@ protected:
     TTipoNomeado* registro(int i) const override { return fLista.get(i); }
     TTipoNomeado* novoRegistro() override { return fLista.addItem(); }
     bool temCor() const override { return Registro().temCor(); }
+    int larguraNome() const override { return Registro().descricao().larguraNome; }
 
 private:
     TListaT fLista;

@@ -139,13 +139,14 @@ bool TfrCadastroTiposBase::pedirValor(const QString& titulo, QString& nome, TCol
 {
     if (temCor()) {
         TfrNomeCor dialogo(this);
+        dialogo.setLarguraNome(larguraNome());
         dialogo.setNome(nome);
         dialogo.setCor(cor);
         if (dialogo.exec() != QDialog::Accepted)
             return false;
         nome = dialogo.Nome();
         cor = dialogo.Cor();
-    } else if (!TDialogos::entrada(titulo, "valor", nome, this)) {
+    } else if (!TDialogos::entrada(titulo, "valor", nome, this, larguraNome())) {
         return false;
     }
     nome = nome.trimmed();

@@ -32,6 +32,7 @@ protected:
     virtual TTipoNomeado* registro(int i) const = 0;
     virtual TTipoNomeado* novoRegistro() = 0;
     virtual bool temCor() const = 0;
+    virtual int larguraNome() const = 0;  // o nome digitado para aí
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -106,3 +106,8 @@ bool TfrNomeCor::eventFilter(QObject* objeto, QEvent* evento)
     }
     return QDialog::eventFilter(objeto, evento);
 }
+
+void TfrNomeCor::setLarguraNome(int largura)
+{
+    edtNome->setMaxLength(largura);
+}

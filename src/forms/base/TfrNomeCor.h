@@ -18,6 +18,7 @@ public:
 
     QString Nome() const;
     void setNome(const QString& valor);
+    void setLarguraNome(int largura);
     TColor Cor() const { return fCor; }
     void setCor(TColor valor);
 

@@ -2,6 +2,7 @@
 
 #include "forms/TConferencias.h"
 #include "forms/TLembrancaTela.h"
+#include "forms/TLimiteTexto.h"
 #include "forms/TPecasEditor.h"
 #include "util/TEditDinheiro.h"
 #include "forms/anexo/TframesArquivos.h"
@@ -164,6 +165,7 @@ void TfrCadastroNegocio::montarTela()
     tela->addLayout(listas);
     tela->addWidget(TPecasEditor::legenda("Observação:", edtObs, this));
     tela->addWidget(edtObs);
+    tela->addWidget(new TLimiteTexto(edtObs, 500, this));  // NEGOCIOS.OBSERVACAO
     tela->addWidget(PageControl1, 1);
 
     resize(TPecasEditor::tamanho(this, kLargura));

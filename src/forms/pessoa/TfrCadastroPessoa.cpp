@@ -2,6 +2,7 @@
 
 #include "forms/TConferencias.h"
 #include "forms/TLembrancaTela.h"
+#include "forms/TLimiteTexto.h"
 #include "forms/TPecasEditor.h"
 #include "forms/anexo/TframesArquivos.h"
 #include "forms/base/TfrCadastroTipos.h"
@@ -116,6 +117,7 @@ void TfrCadastroPessoa::montarTela()
     dados->addWidget(edtDate, 1, 1);
     dados->addWidget(TPecasEditor::legenda("Observação:", edtObs, this), 2, 0, 1, 2);
     dados->addWidget(edtObs, 3, 0, 1, 2);
+    dados->addWidget(new TLimiteTexto(edtObs, 500, this), 4, 0, 1, 2);  // PESSOAS.OBSERVACAO
     dados->setColumnStretch(0, 1);
 
     auto* tela = TPecasEditor::corpo(this);

@@ -16,6 +16,7 @@
 
 namespace {
 constexpr int kColunaValor = 1;
+constexpr int kLarguraNome = 45;  // PERFIS.NOME
 
 const char* const kAvisoExclusao = "Excluindo o perfil selecionado!\rTodos os usuários pertencentes a esse perfil "
                                    "serão deletados.\rDeseja continuar?";
@@ -165,7 +166,7 @@ void TfrCadastroPerfil::cmbbxListaTipoPerfilKeyDown(int tecla)
 void TfrCadastroPerfil::btnInserirClick()
 {
     QString nome;
-    if (!TDialogos::entrada("Inserindo perfil", "Nome", nome, this))
+    if (!TDialogos::entrada("Inserindo perfil", "Nome", nome, this, kLarguraNome))
         return;
     TTipoPerfil novo(QString(), nome);
     novo.SQL_Insert();
@@ -178,7 +179,7 @@ void TfrCadastroPerfil::btnAlterarClick()
     if (!perfil)
         return;
     QString nome = perfil->Nome();
-    if (!TDialogos::entrada("Alterando nome do perfil", "Nome", nome, this))
+    if (!TDialogos::entrada("Alterando nome do perfil", "Nome", nome, this, kLarguraNome))
         return;
     perfil->setNome(nome);
     perfil->SQL_Update();
