@@ -67,6 +67,19 @@ QHash<QString, QString> idsPorNome(const QSqlDatabase& banco, const QString& tab
     return ids;
 }
 
+// Identificadores de cadastro na ordem do nome: a ordem de um QHash muda a cada
+// execução, e o sorteio por posição daria outra base com a mesma semente.
+QStringList idsNaOrdemDoNome(const QSqlDatabase& banco, const QString& tabela, const QString& chave)
+{
+    QStringList ids;
+    QSqlQuery q(banco);
+    if (!q.exec("SELECT " + chave + " FROM " + tabela + " ORDER BY NOME, " + chave))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    while (q.next())
+        ids << q.value(0).toString();
+    return ids;
+}
+
 // Os comandos de inserção, preparados dentro da transação em que rodam: o
 // driver prende cada comando à transação aberta quando ele é preparado.
 struct Comandos {
@@ -106,8 +119,8 @@ public:
           fMidias(idsPorNome(banco, "HP_TIPOS_MIDIA_SOCIAL", "ID_TIPO_MIDIA_SOCIAL")),
           fTiposEndereco(idsPorNome(banco, "TIPOS_ENDERECO", "ID_TIPO_ENDERECO")),
           fTiposDocumento(idsPorNome(banco, "TIPO_DOCUMENTOS", "ID_TIPO_DOCUMENTO")),
-          fTiposHistorico(idsPorNome(banco, "TIPO_HISTORICOS", "ID_TIPO_HISTORICO").values()),
-          fProdutos(idsPorNome(banco, "INTERESSES_SERVICOS", "ID_INTERESSE_SERVICO").values())
+          fTiposHistorico(idsNaOrdemDoNome(banco, "TIPO_HISTORICOS", "ID_TIPO_HISTORICO")),
+          fProdutos(idsNaOrdemDoNome(banco, "INTERESSES_SERVICOS", "ID_INTERESSE_SERVICO"))
     {
     }
 
