@@ -12,6 +12,7 @@
 #include "geracao/TCarga.h"
 #include "geracao/TDetalhesGerados.h"
 #include "geracao/TGeradorNegocios.h"
+#include "geracao/TIndicesCarga.h"
 #include "db/TDataModuleGeral.h"
 #include "util/TRelogio.h"
 
@@ -255,21 +256,6 @@ private:
     std::unique_ptr<Comandos> fComandos;
 };
 
-// Estatísticas dos índices como um backup e restauração deixariam: a base
-// entregue foi criada vazia e o otimizador escolheria os planos às cegas.
-void atualizarEstatisticas(const QSqlDatabase& banco)
-{
-    QSqlQuery lista(banco);
-    lista.exec("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
-    QStringList indices;
-    while (lista.next())
-        indices << lista.value(0).toString();
-    QSqlQuery comando(banco);
-    for (const QString& indice : indices)
-        if (!comando.exec("SET STATISTICS INDEX " + indice))
-            throw std::runtime_error(comando.lastError().text().toStdString());
-}
-
 // Gravação forçada (cada página direto no disco) é o padrão da base entregue e
 // deixa a carga cinco vezes mais lenta; durante a carga ela fica desligada e
 // volta ao fim. Sem o gfix a carga só demora mais.
@@ -374,11 +360,14 @@ int main(int argc, char** argv)
         // O módulo de dados tem a única conexão do processo; a carga usa os
         // comandos preparados dela dentro de transações.
         const QSqlDatabase banco = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
+        TIndicesCarga indices(banco);
+        indices.desligar();
         GeradorBase gerador(banco, 20250315);
         gerador.gerar(argumentos.contatos, argumentos.tarefas);
         negocios = gerador.negocios();
         tarefas = gerador.tarefas();
-        atualizarEstatisticas(banco);
+        indices.religar();
+        indices.atualizarEstatisticas();
     } catch (const std::exception& e) {
         return falhar(QString("A geração falhou; nada foi criado em %1.\n%2").arg(destino, QString::fromUtf8(e.what())));
     }
