@@ -1,4 +1,4 @@
-// medir_listagens ARQUIVO.FDB [REPETICOES]
+// medir_listagens ARQUIVO.FDB [REPETICOES] [--somente-lembretes]
 // Para cada forma de pesquisa dos navegadores de contatos, de negócios e de
 // tarefas, mede o comando sozinho (abrir e ler todas as linhas) e a listagem
 // inteira do navegador (o mesmo comando e a grade montada; nos contatos também a
@@ -8,6 +8,8 @@
 //   browser=B over_contacts_first_page=R                      (negócios e tarefas: a mais lenta / contatos modo 0)
 //   tick tasks=N tick_ms=X                                     (o disparo de um minuto dos lembretes)
 //   overdue tasks=N closed_minutes=M overdue_ms=X             (as vencidas com o programa fechado)
+// Com --somente-lembretes, só as duas últimas linhas (numa base com um milhão de
+// tarefas os navegadores levariam muitos minutos).
 // Cada número é a mediana das repetições (5 se faltar), depois de uma rodada de
 // aquecimento. A base é aberta pelo motor embarcado, como o programa a abriria;
 // as configurações do usuário vão para uma pasta temporária.
@@ -78,36 +80,10 @@ Extremos medirNavegador(const NavegadorMedido& navegador, int repeticoes)
     return {medidas.front(), lenta};
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Os três navegadores como na janela principal, com a conta que é dona de parte
+// dos registros gerados e todas as permissões.
+void medirNavegadores(int repeticoes)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir pastaUsuario;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(pastaUsuario.path()));
-    QApplication app(argc, argv);
-
-    const QStringList argumentos = app.arguments().mid(1);
-    bool ok = true;
-    const int repeticoes = argumentos.size() == 2 ? argumentos[1].toInt(&ok) : 5;
-    if (argumentos.isEmpty() || argumentos.size() > 2 || !ok || repeticoes < 1)
-        return falhar("Uso: medir_listagens ARQUIVO.FDB [REPETICOES]\n"
-                      "Mede cada forma de pesquisa dos navegadores de contatos, negócios e tarefas e o disparo "
-                      "dos lembretes na base ARQUIVO.FDB (REPETICOES: 5 se faltar).");
-    const QString base = QFileInfo(argumentos[0]).absoluteFilePath();
-    if (!QFileInfo(base).isFile())
-        return falhar("A base " + base + " não existe.");
-
-    TPastaMotor motor(app.applicationDirPath() + "/..", QDir::tempPath());
-    if (!motor.valida())
-        return falhar(motor.erro());
-    QFile::link(base, motor.base());
-    TDataModuleGeral dataModule(motor.pasta());
-    QString motivo;
-    if (!dataModule.DataModuleCreate(&motivo))
-        return falhar("A base não abriu: " + motivo);
-
     TUsuario usuario;
     usuario.setIdentificador(TDadosBrasileiros::kDonos[0]);
     usuario.TipoPerfil()->setPERMISSOES(QString(17, '1'));
@@ -128,10 +104,50 @@ int main(int argc, char** argv)
     for (const auto& [nome, ms] : maisLentas)
         saida() << "browser=" << nome << " over_contacts_first_page=" << numero(ms / primeiraPaginaContatos, 2)
                 << Qt::endl;
+}
 
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir pastaUsuario;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(pastaUsuario.path()));
+    QApplication app(argc, argv);
+
+    QStringList argumentos = app.arguments().mid(1);
+    const bool somenteLembretes = argumentos.removeAll("--somente-lembretes") > 0;
+    bool ok = true;
+    const int repeticoes = argumentos.size() == 2 ? argumentos[1].toInt(&ok) : 5;
+    if (argumentos.isEmpty() || argumentos.size() > 2 || !ok || repeticoes < 1)
+        return falhar("Uso: medir_listagens ARQUIVO.FDB [REPETICOES] [--somente-lembretes]\n"
+                      "Mede cada forma de pesquisa dos navegadores de contatos, negócios e tarefas e o disparo "
+                      "dos lembretes na base ARQUIVO.FDB (REPETICOES: 5 se faltar).\n"
+                      "  --somente-lembretes  mede só o disparo dos lembretes e a conferência das vencidas.");
+    const QString base = QFileInfo(argumentos[0]).absoluteFilePath();
+    if (!QFileInfo(base).isFile())
+        return falhar("A base " + base + " não existe.");
+
+    TPastaMotor motor(app.applicationDirPath() + "/..", QDir::tempPath());
+    if (!motor.valida())
+        return falhar(motor.erro());
+    QFile::link(base, motor.base());
+    TDataModuleGeral dataModule(motor.pasta());
+    QString motivo;
+    if (!dataModule.DataModuleCreate(&motivo))
+        return falhar("A base não abriu: " + motivo);
+
+    if (!somenteLembretes)
+        medirNavegadores(repeticoes);
     const TMedidaLembretes lembretes = medirLembretes(repeticoes);
     saida() << "tick tasks=" << lembretes.tarefas << " tick_ms=" << numero(lembretes.tiqueMs, 2) << Qt::endl;
     saida() << "overdue tasks=" << lembretes.tarefas << " closed_minutes=" << lembretes.minutosFechado
             << " overdue_ms=" << numero(lembretes.vencidasMs, 2) << Qt::endl;
+    erro() << QString("  lembretes: %1 tarefas em %2 disparos, %3 vencidas na conferência")
+                  .arg(lembretes.achadasNosTiques)
+                  .arg(repeticoes)
+                  .arg(lembretes.vencidas)
+           << Qt::endl;
     return 0;
 }

@@ -45,18 +45,21 @@ TMedidaLembretes medirLembretes(int repeticoes)
     std::vector<double> vencidas;
     {
         TListaTarefasNegocioTimer1s lembretes;
-        // Um segundo depois da virada, como o disparo cai; a primeira rodada aquece.
+        // Um segundo depois da virada, como o disparo cai; o minuto antes do aviso aquece.
         for (int i = 0; i <= repeticoes; ++i) {
-            TRelogio::fixar(inicio.addSecs(60 * i + 1));
+            TRelogio::fixar(inicio.addSecs(60 * (i - 1) + 1));
             const double ms = msDe([&] { lembretes.timerTimer(); });
-            if (i > 0)
+            if (i > 0) {
                 tiques.push_back(ms);
+                medida.achadasNosTiques += lembretes.count();
+            }
         }
         for (int i = 0; i <= repeticoes; ++i) {
             lembretes.dataHoraFim = inicio.addSecs(-60 * kMinutosFechado);
             const double ms = msDe([&] { lembretes.stringsVencidos(); });
             if (i > 0)
                 vencidas.push_back(ms);
+            medida.vencidas = lembretes.count();
         }
     }
     TRelogio::fixar(QDateTime());

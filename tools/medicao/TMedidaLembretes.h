@@ -7,6 +7,8 @@ struct TMedidaLembretes {
     double tiqueMs = 0;         // o disparo de um minuto
     double vencidasMs = 0;      // a conferência do início, com o programa fechado por um dia
     int minutosFechado = 0;
+    int achadasNosTiques = 0;   // tarefas avisadas por todos os disparos medidos
+    int vencidas = 0;           // tarefas achadas pela conferência
 };
 
 // O agendador de verdade, com o relógio do programa fixado: os disparos de
