@@ -372,7 +372,10 @@ int main(int argc, char** argv)
         return falhar(QString("A geração falhou; nada foi criado em %1.\n%2").arg(destino, QString::fromUtf8(e.what())));
     }
 
-    definirGravacaoForcada(motor.base(), true);
+    // Sem ela a base gerada mede outra coisa: cada confirmação deixa de esperar o disco.
+    if (!definirGravacaoForcada(motor.base(), true))
+        erro() << "Aviso: a gravação forçada não foi religada (gfix); a base ficou com gravação assíncrona."
+               << Qt::endl;
     QString motivo;
     if (!colocarNoDestino(motor.base(), destino, motivo))
         return falhar("A base não foi colocada em " + destino + ": " + motivo);
