@@ -125,6 +125,9 @@ public:
 
     QString anotacaoHistorico() { return um(kAnotacoes); }
     QString observacaoContato() { return um(kObservacoes); }
+    QString tituloNegocio() { return um(kTitulosNegocio); }
+    QString observacaoNegocio() { return um(kObservacoesNegocio); }
+    QString textoTarefa() { return um(kTextosTarefa); }
 
     // Texto do histórico como o editor de texto rico grava: RTF com os
     // caracteres acentuados em \'hh.
@@ -250,4 +253,20 @@ private:
         "Prefere contato por WhatsApp.", "Atende só à tarde.", "Cliente desde 2015.", "Indicado por outro cliente.",
         "Falar com o setor de compras.", "Pagamento sempre via boleto.", "Não ligar aos sábados.",
         "Tem interesse em novidades."};
+    static constexpr std::array<const char*, 16> kTitulosNegocio{
+        "Contrato de manutenção", "Venda de equipamentos", "Assinatura mensal", "Consultoria tributária",
+        "Treinamento da equipe", "Implantação do sistema", "Renovação de contrato", "Reforma da loja",
+        "Fornecimento de insumos", "Serviço de limpeza", "Plano de saúde empresarial", "Site e loja virtual",
+        "Instalação elétrica", "Auditoria contábil", "Seguro da frota", "Licenças de software"};
+    static constexpr std::array<const char*, 8> kObservacoesNegocio{
+        "Decisão depende da diretoria.", "Concorrente ofereceu preço menor.", "Pagamento em três parcelas.",
+        "Prazo de entrega é o ponto crítico.", "Indicação de cliente antigo.", "Orçamento aprovado no ano que vem.",
+        "Quer começar com um piloto.", "Exige nota fiscal de serviço."};
+    static constexpr std::array<const char*, 12> kTextosTarefa{
+        "Ligar para saber se a proposta foi aprovada.", "Enviar a proposta revisada com o desconto.",
+        "Reunião de apresentação no escritório do cliente.", "Cobrar a assinatura do contrato.",
+        "Confirmar a visita técnica.", "Mandar o orçamento atualizado por e-mail.",
+        "Agendar a instalação com o responsável.", "Conferir o pagamento da primeira parcela.",
+        "Preparar a demonstração do produto.", "Retornar a ligação sobre o prazo de entrega.",
+        "Levar amostras para avaliação.", "Pedir a documentação para o cadastro."};
 };

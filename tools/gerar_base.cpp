@@ -1,12 +1,19 @@
-// gerar_base ARQUIVO.FDB [N]
+// gerar_base ARQUIVO.FDB [N] [--tarefas T]
 // Faz uma cópia da base entregue com N contatos fictícios (50 000 se N faltar),
-// cada um com telefones, e-mails e sites, endereço, documentos, histórico e
-// interesses, para experimentar o programa e medir as listagens com volume.
+// cada um com telefones, e-mails e sites, endereço, documentos, histórico,
+// interesses e de 0 a 4 negócios com históricos, interesses e tarefas, para
+// experimentar o programa e medir as listagens com volume. Com --tarefas, T
+// tarefas repartidas pelos negócios em vez de 0 a 5 por negócio.
 // Nunca sobrescreve um arquivo: a base é montada numa pasta de trabalho ao lado
 // do destino e só entra no lugar se o nome continuar livre.
 #include "TDadosBrasileiros.h"
 #include "TPastaMotor.h"
 #include "TSaidaTexto.h"
+#include "geracao/TCarga.h"
+#include "geracao/TDetalhesGerados.h"
+#include "geracao/TGeradorNegocios.h"
+#include "geracao/TIndicesCarga.h"
+#include "db/TIndicePesquisa.h"
 #include "db/TDataModuleGeral.h"
 #include "util/TRelogio.h"
 
@@ -30,30 +37,10 @@ constexpr int kContatosMaximo = 2000000;
 constexpr int kEnderecosBase = 4000;
 // Confirma a cada tantos contatos, para a transação não crescer sem fim.
 constexpr int kContatosPorTransacao = 5000;
-
-// Comando preparado uma vez e executado com os valores de cada linha, na ordem
-// dos pontos de interrogação.
-class Insercao {
-public:
-    Insercao(const QSqlDatabase& banco, const QString& sql) : fComando(banco)
-    {
-        if (!fComando.prepare(sql))
-            throw std::runtime_error((fComando.lastError().text() + '\n' + sql).toStdString());
-    }
-    void operator()(std::initializer_list<QVariant> valores)
-    {
-        for (const QVariant& valor : valores)
-            fComando.addBindValue(valor);
-        if (!fComando.exec())
-            throw std::runtime_error(fComando.lastError().text().toStdString());
-        ++fLinhas;
-    }
-    static qint64 linhas() { return fLinhas; }
-
-private:
-    QSqlQuery fComando;
-    static inline qint64 fLinhas = 0;
-};
+constexpr int kNegociosPorTransacao = 5000;
+constexpr qint64 kTarefasMaximo = 20000000;
+// Tarefas sorteadas por negócio (de 0 a 5) quando a quantidade não é dada.
+constexpr qint64 kTarefasSorteadas = -1;
 
 // Identificadores de cadastro de uma tabela da base: nome → identificador.
 QHash<QString, QString> idsPorNome(const QSqlDatabase& banco, const QString& tabela, const QString& chave)
@@ -64,6 +51,19 @@ QHash<QString, QString> idsPorNome(const QSqlDatabase& banco, const QString& tab
         throw std::runtime_error(q.lastError().text().toStdString());
     while (q.next())
         ids.insert(q.value(1).toString(), q.value(0).toString());
+    return ids;
+}
+
+// Identificadores de cadastro na ordem do nome: a ordem de um QHash muda a cada
+// execução, e o sorteio por posição daria outra base com a mesma semente.
+QStringList idsNaOrdemDoNome(const QSqlDatabase& banco, const QString& tabela, const QString& chave)
+{
+    QStringList ids;
+    QSqlQuery q(banco);
+    if (!q.exec("SELECT " + chave + " FROM " + tabela + " ORDER BY NOME, " + chave))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    while (q.next())
+        ids << q.value(0).toString();
     return ids;
 }
 
@@ -97,7 +97,7 @@ public:
     GeradorBase(const QSqlDatabase& banco, quint32 semente)
         : fBanco(banco),
           fDados(semente),
-          fPrefixo(fDados.numero64()),
+          fChaves(fDados.numero64()),
           fGrupos(idsPorNome(banco, "GRUPOS", "ID_GRUPO")),
           fStatus(idsPorNome(banco, "STATUS", "ID_STATUS")),
           fTiposPessoa(idsPorNome(banco, "TIPO_PESSOAS", "TIPO_PESSOA")),
@@ -106,12 +106,14 @@ public:
           fMidias(idsPorNome(banco, "HP_TIPOS_MIDIA_SOCIAL", "ID_TIPO_MIDIA_SOCIAL")),
           fTiposEndereco(idsPorNome(banco, "TIPOS_ENDERECO", "ID_TIPO_ENDERECO")),
           fTiposDocumento(idsPorNome(banco, "TIPO_DOCUMENTOS", "ID_TIPO_DOCUMENTO")),
-          fTiposHistorico(idsPorNome(banco, "TIPO_HISTORICOS", "ID_TIPO_HISTORICO").values()),
-          fProdutos(idsPorNome(banco, "INTERESSES_SERVICOS", "ID_INTERESSE_SERVICO").values())
+          fTiposHistorico(idsNaOrdemDoNome(banco, "TIPO_HISTORICOS", "ID_TIPO_HISTORICO")),
+          fProdutos(idsNaOrdemDoNome(banco, "INTERESSES_SERVICOS", "ID_INTERESSE_SERVICO")),
+          fNegocios(fChaves, semente + 1, fTiposHistorico, fProdutos)
     {
     }
 
-    void gerar(int contatos)
+    // tarefas: o total, repartido igualmente pelos negócios, ou kTarefasSorteadas.
+    void gerar(int contatos, qint64 tarefas)
     {
         transacao([this] { gerarEnderecosBase(); });
         for (int feitos = 0; feitos < contatos; feitos += kContatosPorTransacao)
@@ -119,13 +121,23 @@ public:
                 for (int i = feitos; i < std::min(contatos, feitos + kContatosPorTransacao); ++i)
                     gerarContato();
             });
+        // As tarefas vêm depois de todos os negócios, em chaves que continuam
+        // crescendo, para que o total dado possa ser repartido.
+        const qint64 negocios = fNegocios.negocios();
+        for (qint64 feitos = 0; feitos < negocios; feitos += kNegociosPorTransacao)
+            transacao([&] {
+                for (qint64 i = feitos; i < std::min(negocios, feitos + kNegociosPorTransacao); ++i)
+                    fNegocios.gerarTarefas(i, tarefas == kTarefasSorteadas
+                                                  ? fNegocios.tarefasSorteadas()
+                                                  : int(tarefas * (i + 1) / negocios - tarefas * i / negocios));
+            });
     }
 
+    qint64 negocios() const { return fNegocios.negocios(); }
+    qint64 tarefas() const { return fNegocios.tarefas(); }
+
 private:
-    // Na ordem de criação, como GUIDs sequenciais: os índices das chaves crescem
-    // pelo fim, o que deixa a carga dezenas de vezes mais rápida que com chaves
-    // espalhadas. O formato é o do programa: 32 hexadecimais maiúsculos.
-    QString novoId() { return QString::asprintf("%016llX%016llX", fPrefixo, ++fContador); }
+    QString novoId() { return fChaves.nova(); }
 
     template <class F>
     void transacao(F passo)
@@ -133,7 +145,9 @@ private:
         QSqlDatabase banco = fBanco;
         banco.transaction();
         fComandos = std::make_unique<Comandos>(banco);
+        fNegocios.prepararComandos(banco);
         passo();
+        fNegocios.liberarComandos();
         fComandos.reset();
         if (!banco.commit())
             throw std::runtime_error(banco.lastError().text().toStdString());
@@ -173,8 +187,9 @@ private:
         gerarWeb(id, nome, empresa);
         gerarEnderecos(id, empresa);
         gerarDocumentos(id, empresa);
-        gerarHistoricos(id, hoje);
-        gerarInteresses(id);
+        gerarHistoricos(fDados, fChaves, fComandos->historico, fTiposHistorico, id, hoje.addYears(-2), hoje);
+        gerarInteresses(fDados, fComandos->interesse, fProdutos, id);
+        fNegocios.gerarNegocios(id);
     }
 
     void gerarTelefones(const QString& id, int ddd, bool empresa)
@@ -231,46 +246,16 @@ private:
                         empresa ? QString::number(fDados.numero(100000000, 999999999)) : fDados.rg()});
     }
 
-    void gerarHistoricos(const QString& id, const QDate& hoje)
-    {
-        for (int i = fDados.numero(1, 3); i > 0; --i)
-            fComandos->historico({novoId(), id, fTiposHistorico[fDados.numero(0, int(fTiposHistorico.size()) - 1)],
-                        fDados.data(hoje.addYears(-2), hoje), TDadosBrasileiros::rtf(fDados.anotacaoHistorico())});
-    }
-
-    void gerarInteresses(const QString& id)
-    {
-        const int primeiro = fDados.numero(0, int(fProdutos.size()) - 1);
-        const int quantos = fDados.porPeso({30, 50, 20});
-        for (int i = 0; i < quantos; ++i)
-            fComandos->interesse({fProdutos[(primeiro + i) % fProdutos.size()], id});
-    }
-
     QSqlDatabase fBanco;
     TDadosBrasileiros fDados;
-    const quint64 fPrefixo;
-    quint64 fContador = 0;
+    TChaves fChaves;
     const QHash<QString, QString> fGrupos, fStatus, fTiposPessoa, fOperadoras, fTiposTelefone, fMidias,
         fTiposEndereco, fTiposDocumento;
     const QStringList fTiposHistorico, fProdutos;
     std::vector<QString> fEnderecosBase;
+    TGeradorNegocios fNegocios;
     std::unique_ptr<Comandos> fComandos;
 };
-
-// Estatísticas dos índices como um backup e restauração deixariam: a base
-// entregue foi criada vazia e o otimizador escolheria os planos às cegas.
-void atualizarEstatisticas(const QSqlDatabase& banco)
-{
-    QSqlQuery lista(banco);
-    lista.exec("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
-    QStringList indices;
-    while (lista.next())
-        indices << lista.value(0).toString();
-    QSqlQuery comando(banco);
-    for (const QString& indice : indices)
-        if (!comando.exec("SET STATISTICS INDEX " + indice))
-            throw std::runtime_error(comando.lastError().text().toStdString());
-}
 
 // Gravação forçada (cada página direto no disco) é o padrão da base entregue e
 // deixa a carga cinco vezes mais lenta; durante a carga ela fica desligada e
@@ -294,23 +279,62 @@ bool colocarNoDestino(const QString& pronto, const QString& destino, QString& mo
     return true;
 }
 
+struct Argumentos {
+    QString destino;
+    int contatos = kContatosPadrao;
+    qint64 tarefas = kTarefasSorteadas;
+};
+
+const QString kUso = QStringLiteral(
+    "Uso: gerar_base ARQUIVO.FDB [QUANTIDADE_DE_CONTATOS] [--tarefas QUANTIDADE_DE_TAREFAS]\n"
+    "Cria ARQUIVO.FDB, uma cópia da base entregue com contatos fictícios (50000 se a quantidade faltar), "
+    "de 0 a 4 negócios por contato e de 0 a 5 tarefas por negócio.\n"
+    "  --tarefas N  cria N tarefas ao todo (de 0 a 20000000), repartidas igualmente pelos negócios.");
+
+// A mensagem do que está errado nos argumentos; vazia quando eles servem.
+QString lerArgumentos(QStringList lista, Argumentos& argumentos)
+{
+    const QString opcao = QStringLiteral("--tarefas");
+    if (lista.count(opcao) > 1)
+        return "A opção --tarefas foi dada mais de uma vez.\n" + kUso;
+    if (const int posicao = int(lista.indexOf(opcao)); posicao >= 0) {
+        if (posicao + 1 >= lista.size())
+            return "Falta a quantidade depois de --tarefas.\n" + kUso;
+        bool ok = false;
+        argumentos.tarefas = lista[posicao + 1].toLongLong(&ok);
+        if (!ok || argumentos.tarefas < 0 || argumentos.tarefas > kTarefasMaximo)
+            return QString("Quantidade de tarefas inválida: \"%1\". Informe um número de 0 a %2.")
+                .arg(lista[posicao + 1])
+                .arg(kTarefasMaximo);
+        lista.remove(posicao, 2);
+    }
+    for (const QString& argumento : lista)
+        if (argumento.startsWith('-'))
+            return "Opção desconhecida: " + argumento + '\n' + kUso;
+    if (lista.isEmpty() || lista.size() > 2)
+        return kUso;
+    argumentos.destino = lista[0];
+    if (lista.size() == 2) {
+        bool ok = false;
+        argumentos.contatos = lista[1].toInt(&ok);
+        if (!ok || argumentos.contatos < 1 || argumentos.contatos > kContatosMaximo)
+            return QString("Quantidade de contatos inválida: \"%1\". Informe um número de 1 a %2.")
+                .arg(lista[1])
+                .arg(kContatosMaximo);
+    }
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList argumentos = app.arguments().mid(1);
-    if (argumentos.isEmpty() || argumentos.size() > 2)
-        return falhar("Uso: gerar_base ARQUIVO.FDB [QUANTIDADE_DE_CONTATOS]\n"
-                      "Cria ARQUIVO.FDB, uma cópia da base entregue com contatos fictícios (50000 se a "
-                      "quantidade faltar).");
-    bool ok = true;
-    const int contatos = argumentos.size() == 2 ? argumentos[1].toInt(&ok) : kContatosPadrao;
-    if (!ok || contatos < 1 || contatos > kContatosMaximo)
-        return falhar(QString("Quantidade de contatos inválida: \"%1\". Informe um número de 1 a %2.")
-                          .arg(argumentos.value(1))
-                          .arg(kContatosMaximo));
-    const QString destino = QFileInfo(argumentos[0]).absoluteFilePath();
+    Argumentos argumentos;
+    const QString problema = lerArgumentos(app.arguments().mid(1), argumentos);
+    if (!problema.isEmpty())
+        return falhar(problema);
+    const QString destino = QFileInfo(argumentos.destino).absoluteFilePath();
     if (QFileInfo::exists(destino))
         return falhar("O arquivo " + destino + " já existe e não será alterado. Informe um nome novo.");
     if (!QFileInfo(QFileInfo(destino).absolutePath()).isDir())
@@ -327,6 +351,8 @@ int main(int argc, char** argv)
 
     QElapsedTimer relogio;
     relogio.start();
+    qint64 negocios = 0;
+    qint64 tarefas = 0;
     try {
         TDataModuleGeral dataModule(motor.pasta());
         QString motivo;
@@ -335,19 +361,35 @@ int main(int argc, char** argv)
         // O módulo de dados tem a única conexão do processo; a carga usa os
         // comandos preparados dela dentro de transações.
         const QSqlDatabase banco = QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst());
-        GeradorBase(banco, 20250315).gerar(contatos);
-        atualizarEstatisticas(banco);
+        TIndicesCarga indices(banco);
+        indices.desligar();
+        GeradorBase gerador(banco, 20250315);
+        gerador.gerar(argumentos.contatos, argumentos.tarefas);
+        negocios = gerador.negocios();
+        tarefas = gerador.tarefas();
+        // O índice da pesquisa de contatos sai pronto, como o programa o deixaria.
+        if (TIndicePesquisa::atualizar(dataModule.nomeConexao()) < argumentos.contatos)
+            throw std::runtime_error("o índice da pesquisa de contatos não foi montado");
+        indices.religar();
+        indices.atualizarEstatisticas();
     } catch (const std::exception& e) {
         return falhar(QString("A geração falhou; nada foi criado em %1.\n%2").arg(destino, QString::fromUtf8(e.what())));
     }
 
-    definirGravacaoForcada(motor.base(), true);
+    // Sem ela a base gerada mede outra coisa: cada confirmação deixa de esperar o disco.
+    if (!definirGravacaoForcada(motor.base(), true))
+        erro() << "Aviso: a gravação forçada não foi religada (gfix); a base ficou com gravação assíncrona."
+               << Qt::endl;
     QString motivo;
     if (!colocarNoDestino(motor.base(), destino, motivo))
         return falhar("A base não foi colocada em " + destino + ": " + motivo);
-    saida() << QString("Base gerada: %1\n%2 contatos, %3 linhas gravadas em %4 s.")
+    if (tarefas < argumentos.tarefas)
+        erro() << "Aviso: a base não tem negócios para receber as tarefas pedidas." << Qt::endl;
+    saida() << QString("Base gerada: %1\n%2 contatos, %3 negócios, %4 tarefas, %5 linhas gravadas em %6 s.")
                    .arg(destino)
-                   .arg(contatos)
+                   .arg(argumentos.contatos)
+                   .arg(negocios)
+                   .arg(tarefas)
                    .arg(Insercao::linhas())
                    .arg(relogio.elapsed() / 1000.0, 0, 'f', 1)
             << Qt::endl;

@@ -1,105 +1,109 @@
-// medir_listagens ARQUIVO.FDB [REPETICOES]
-// Para cada forma de pesquisa do navegador de contatos, mede o comando sozinho
-// (abrir e ler todas as linhas) e a listagem inteira do navegador (o mesmo
-// comando, a grade montada e a contagem de aniversariantes), na plataforma
-// offscreen. Imprime uma linha por forma:
-//   mode=N statement_ms=X listing_ms=Y ratio=R
+// medir_listagens ARQUIVO.FDB [REPETICOES] [--somente-lembretes]
+// Para cada forma de pesquisa dos navegadores de contatos, de negócios e de
+// tarefas, mede o comando sozinho (abrir e ler todas as linhas) e a listagem
+// inteira do navegador (o mesmo comando e a grade montada; nos contatos também a
+// contagem de aniversariantes), na plataforma offscreen. Imprime:
+//   browser=B mode=N statement_ms=X listing_ms=Y ratio=R      (uma por forma)
+//   browser=B slowest_mode=N slowest_over_first_page=Q        (Q: a mais lenta / a do modo 0)
+//   browser=B over_contacts_first_page=R                      (negócios e tarefas: a mais lenta / contatos modo 0)
+//   tick tasks=N tick_ms=X                                     (o disparo de um minuto dos lembretes)
+//   overdue tasks=N closed_minutes=M overdue_ms=X             (as vencidas com o programa fechado)
+// Com --somente-lembretes, só as duas últimas linhas (numa base com um milhão de
+// tarefas os navegadores levariam muitos minutos).
 // Cada número é a mediana das repetições (5 se faltar), depois de uma rodada de
-// aquecimento; comando e listagem se alternam a cada repetição. A base é aberta pelo motor embarcado, como o programa a abriria;
+// aquecimento. A base é aberta pelo motor embarcado, como o programa a abriria;
 // as configurações do usuário vão para uma pasta temporária.
 #include "TDadosBrasileiros.h"
 #include "TPastaMotor.h"
 #include "TSaidaTexto.h"
-#include "db/TDataModuleGeral.h"
 #include "browse/TGradeHtml.h"
-#include "browse/TPesquisaContatos.h"
 #include "browse/TframeTelaInicial.h"
+#include "browse/TframeTelaInicialNegocioTarefas.h"
+#include "browse/TframeTelaInicialNegocios.h"
+#include "db/TDataModuleGeral.h"
+#include "medicao/TFormasPesquisa.h"
+#include "medicao/TMedidaLembretes.h"
 #include "model/TUsuario.h"
-#include "util/TRelogio.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QElapsedTimer>
-#include <QSignalBlocker>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace {
 
-// Sobrenome comum: a pesquisa de texto acha muitos contatos e percorre históricos.
-const QString kTextoPesquisado = QStringLiteral("silva");
-const QString kGrupo = QStringLiteral("Clientes");
-const QString kProduto = QStringLiteral("Consultoria");
-const QString kStatus = QStringLiteral("Ativo");
-
-double msDe(const std::function<void()>& passo)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    passo();
-    return relogio.nsecsElapsed() / 1e6;
-}
-
-double mediana(std::vector<double> tempos)
-{
-    std::sort(tempos.begin(), tempos.end());
-    return tempos[tempos.size() / 2];
-}
-
-// O comando sozinho: abrir e buscar todas as linhas.
-int lerTudo(TConsulta& q)
-{
-    int linhas = 0;
-    for (q.abrir(); !q.eof(); q.proximo())
-        ++linhas;
-    q.fechar();
-    return linhas;
-}
-
-void escolher(TframeTelaInicial& frame, const char* filtro, const QString& nome)
-{
-    auto* combo = frame.findChild<QComboBox*>(filtro);
-    const QSignalBlocker bloqueio(combo);
-    combo->setCurrentText(nome);
-}
-
-struct Forma {
-    int modo;
-    std::function<void(TConsulta&)> preparar;  // o comando, como o navegador o monta
-    std::function<void()> listar;               // a operação do navegador
+struct NavegadorMedido {
+    QString nome;
+    TNavegador* tela;
+    std::vector<TFormaPesquisa> formas;
 };
 
-std::vector<Forma> formas(TframeTelaInicial& frame, const QString& idUsuario)
+// A listagem do modo 0 e a mais lenta de um navegador.
+struct Extremos {
+    TMedida primeira;
+    TMedida lenta;
+};
+
+// A tela do navegador como na janela principal, já com a listagem completa.
+void mostrar(TNavegador& tela)
 {
-    const QDate hoje = TRelogio::hoje();
-    const QDate inicioMes(hoje.year(), hoje.month(), 1);
-    const QDate fimMes(hoje.year(), hoje.month(), hoje.daysInMonth());
-    escolher(frame, "cmbbxGrupos", kGrupo);
-    escolher(frame, "cmbbxProdutos", kProduto);
-    escolher(frame, "cmbbxStatusPessoa", kStatus);
-    // Os seletores de data nascem no mês corrente.
-    TframeTelaInicial* f = &frame;
-    return {
-        {0, [=](TConsulta& q) { TPesquisaContatos::prepararTodos(q, idUsuario); }, [=] { f->fazConsultaNome(); }},
-        {1, [=](TConsulta& q) { TPesquisaContatos::prepararTexto(q, idUsuario, kTextoPesquisado); },
-         [=] { f->fazConsultaNome(kTextoPesquisado); }},
-        {2, [=](TConsulta& q) { TPesquisaContatos::prepararAniversarios(q, idUsuario, hoje, hoje); },
-         [=] { f->fazConsultaAniversariantesDoDia(); }},
-        {3, [=](TConsulta& q) { TPesquisaContatos::prepararAniversarios(q, idUsuario, inicioMes, fimMes); },
-         [=] { f->fazConsultaAniversariantesEntreDatas(); }},
-        {4, [=](TConsulta& q) { TPesquisaContatos::prepararDatasHistorico(q, idUsuario, inicioMes, fimMes); },
-         [=] { f->fazConsultaDataHistorico(); }},
-        {5, [=](TConsulta& q) { TPesquisaContatos::prepararGrupo(q, idUsuario, kGrupo); },
-         [=] { f->fazConsultaNomeGrupo(); }},
-        {6, [=](TConsulta& q) { TPesquisaContatos::prepararProduto(q, idUsuario, kProduto); },
-         [=] { f->fazConsultaProdutos(); }},
-        {7, [=](TConsulta& q) { TPesquisaContatos::prepararStatus(q, idUsuario, kStatus); },
-         [=] { f->fazConsultaTipoStatus(); }},
-    };
+    tela.resize(1280, 800);
+    tela.show();
+    QCoreApplication::processEvents();
+    tela.Resize();
+}
+
+QString numero(double valor, int casas) { return QString::number(valor, 'f', casas); }
+
+// Mede e imprime as formas do navegador e a razão da listagem mais lenta pela do modo 0.
+Extremos medirNavegador(const NavegadorMedido& navegador, int repeticoes)
+{
+    std::vector<TMedida> medidas;
+    for (const TFormaPesquisa& forma : navegador.formas) {
+        const TMedida m = medir(forma, DataModuleGeral->qryConsulta, *navegador.tela->StringGrid1, repeticoes);
+        saida() << "browser=" << navegador.nome << " mode=" << m.modo << " statement_ms=" << numero(m.comandoMs, 1)
+                << " listing_ms=" << numero(m.listagemMs, 1) << " ratio=" << numero(m.listagemMs / m.comandoMs, 2)
+                << Qt::endl;
+        erro() << QString("  %1 mode=%2: %3 linhas do comando, %4 linhas na grade, pintura %5 ms")
+                      .arg(navegador.nome)
+                      .arg(m.modo)
+                      .arg(m.linhasComando)
+                      .arg(m.linhasGrade)
+                      .arg(numero(m.pinturaMs, 1))
+               << Qt::endl;
+        medidas.push_back(m);
+    }
+    const TMedida& lenta = *std::max_element(medidas.begin(), medidas.end(), [](const TMedida& a, const TMedida& b) {
+        return a.listagemMs < b.listagemMs;
+    });
+    saida() << "browser=" << navegador.nome << " slowest_mode=" << lenta.modo
+            << " slowest_over_first_page=" << numero(lenta.listagemMs / medidas.front().listagemMs, 2) << Qt::endl;
+    return {medidas.front(), lenta};
+}
+
+// Os três navegadores como na janela principal, com a conta que é dona de parte
+// dos registros gerados e todas as permissões.
+void medirNavegadores(int repeticoes)
+{
+    TUsuario usuario;
+    usuario.setIdentificador(TDadosBrasileiros::kDonos[0]);
+    usuario.TipoPerfil()->setPERMISSOES(QString(17, '1'));
+    const QString id = usuario.Identificador();
+    TframeTelaInicial contatos(&usuario);
+    TframeTelaInicialNegocios negocios(&usuario);
+    TframeTelaInicialNegocioTarefas tarefas(&usuario);
+    for (TNavegador* tela : std::initializer_list<TNavegador*>{&contatos, &negocios, &tarefas})
+        mostrar(*tela);
+
+    const double primeiraPaginaContatos =
+        medirNavegador({"contatos", &contatos, formasContatos(contatos, id)}, repeticoes).primeira.listagemMs;
+    const NavegadorMedido outros[] = {{"negocios", &negocios, formasNegocios(negocios, id)},
+                                      {"tarefas", &tarefas, formasTarefas(tarefas, id)}};
+    std::vector<std::pair<QString, double>> maisLentas;
+    for (const NavegadorMedido& navegador : outros)
+        maisLentas.emplace_back(navegador.nome, medirNavegador(navegador, repeticoes).lenta.listagemMs);
+    for (const auto& [nome, ms] : maisLentas)
+        saida() << "browser=" << nome << " over_contacts_first_page=" << numero(ms / primeiraPaginaContatos, 2)
+                << Qt::endl;
 }
 
 } // namespace
@@ -112,12 +116,15 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(pastaUsuario.path()));
     QApplication app(argc, argv);
 
-    const QStringList argumentos = app.arguments().mid(1);
+    QStringList argumentos = app.arguments().mid(1);
+    const bool somenteLembretes = argumentos.removeAll("--somente-lembretes") > 0;
     bool ok = true;
     const int repeticoes = argumentos.size() == 2 ? argumentos[1].toInt(&ok) : 5;
     if (argumentos.isEmpty() || argumentos.size() > 2 || !ok || repeticoes < 1)
-        return falhar("Uso: medir_listagens ARQUIVO.FDB [REPETICOES]\n"
-                      "Mede cada forma de pesquisa do navegador de contatos na base ARQUIVO.FDB.");
+        return falhar("Uso: medir_listagens ARQUIVO.FDB [REPETICOES] [--somente-lembretes]\n"
+                      "Mede cada forma de pesquisa dos navegadores de contatos, negócios e tarefas e o disparo "
+                      "dos lembretes na base ARQUIVO.FDB (REPETICOES: 5 se faltar).\n"
+                      "  --somente-lembretes  mede só o disparo dos lembretes e a conferência das vencidas.");
     const QString base = QFileInfo(argumentos[0]).absoluteFilePath();
     if (!QFileInfo(base).isFile())
         return falhar("A base " + base + " não existe.");
@@ -131,51 +138,16 @@ int main(int argc, char** argv)
     if (!dataModule.DataModuleCreate(&motivo))
         return falhar("A base não abriu: " + motivo);
 
-    TUsuario usuario;
-    usuario.setIdentificador(TDadosBrasileiros::kDonos[0]);
-    usuario.TipoPerfil()->setPERMISSOES(QString(17, '1'));
-    TframeTelaInicial frame(&usuario);
-    frame.resize(1280, 800);
-    frame.show();
-    QCoreApplication::processEvents();
-    frame.Resize();
-
-    TConsulta& q = dataModule.qryConsulta;
-    for (const Forma& forma : formas(frame, usuario.Identificador())) {
-        int linhas = 0;
-        auto comando = [&] {
-            forma.preparar(q);
-            linhas = lerTudo(q);
-        };
-        comando();
-        forma.listar();
-        // Comando e listagem se alternam, para que a carga da máquina pese igual
-        // nos dois; antes de cada medida a fila de eventos se esvazia (a pintura
-        // do resultado anterior), para que uma medida não pague a outra.
-        std::vector<double> temposComando;
-        std::vector<double> temposListagem;
-        for (int i = 0; i < repeticoes; ++i) {
-            QCoreApplication::processEvents();
-            temposComando.push_back(msDe(comando));
-            QCoreApplication::processEvents();
-            temposListagem.push_back(msDe(forma.listar));
-        }
-        const double msComando = mediana(temposComando);
-        const double msListagem = mediana(temposListagem);
-        saida() << QString("mode=%1 statement_ms=%2 listing_ms=%3 ratio=%4")
-                       .arg(forma.modo)
-                       .arg(msComando, 0, 'f', 1)
-                       .arg(msListagem, 0, 'f', 1)
-                       .arg(msListagem / msComando, 0, 'f', 2)
-                << Qt::endl;
-        // A última listagem ainda não foi pintada: quanto custa mostrá-la.
-        const double msPintura = msDe([] { QCoreApplication::processEvents(); });
-        erro() << QString("  mode=%1: %2 linhas da junção, %3 linhas na grade, pintura %4 ms")
-                      .arg(forma.modo)
-                      .arg(linhas)
-                      .arg(frame.StringGrid1->rowCount())
-                      .arg(msPintura, 0, 'f', 1)
-               << Qt::endl;
-    }
+    if (!somenteLembretes)
+        medirNavegadores(repeticoes);
+    const TMedidaLembretes lembretes = medirLembretes(repeticoes);
+    saida() << "tick tasks=" << lembretes.tarefas << " tick_ms=" << numero(lembretes.tiqueMs, 2) << Qt::endl;
+    saida() << "overdue tasks=" << lembretes.tarefas << " closed_minutes=" << lembretes.minutosFechado
+            << " overdue_ms=" << numero(lembretes.vencidasMs, 2) << Qt::endl;
+    erro() << QString("  lembretes: %1 tarefas em %2 disparos, %3 vencidas na conferência")
+                  .arg(lembretes.achadasNosTiques)
+                  .arg(repeticoes)
+                  .arg(lembretes.vencidas)
+           << Qt::endl;
     return 0;
 }
