@@ -2,6 +2,7 @@
 
 #include "db/TConsulta.h"
 #include "util/TDinheiro.h"
+#include "util/TEditDinheiro.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const QString kTexto = QString(
     "(((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and ((hpm.url containing :URL) or "
     "(t.numero like :NUMERO) or (doc.valor containing :DOCUMENTO) or (p.nome containing %1) or "
     "(p.observacao containing %1))) or (n.observacao containing :Valor) or "
-    "(cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing %1) or "
+    "(cast(n.valor_negocio as varchar(24)) containing :VALOR_BANCO) or (n.titulo containing %1) or "
     "(hn.texto containing %1)) and ").arg(TPesquisaNegocios::parametroTexto())
     + kVisivel + ' ' + kOrdem;
 
@@ -45,6 +46,22 @@ const QString kEntreDatas = " WHERE (n.data_iniciar >= :data_iniciar and n.data_
 
 const QString kEntreValores = " WHERE (n.valor_negocio between :valor1 and :valor2 ) and " + kVisivel
     + " order by n.valor_negocio desc, data_iniciar, data_terminar, p.nome";
+
+// Um valor com vírgula ou ponto de milhar é lido como o campo de valor o lê ("1.234,56",
+// "1234,56", "R$ 1.234,56") e comparado como o banco escreve o número ("1234.5600"):
+// "1234.56" acha pelo começo. Sem separador, ou fora desse formato, vale o texto como está.
+QString valorComoNoBanco(const QString& texto)
+{
+    TDinheiro valor;
+    if (!texto.contains(',') && !texto.contains('.'))
+        return texto;
+    if (!TEditDinheiro::lerTexto(texto, valor))
+        return texto;
+    QString banco = valor.textoBanco();
+    while (banco.endsWith('0'))
+        banco.chop(1);
+    return banco;
+}
 
 void novoComando(TConsulta& q, const QString& cauda, const QString& idUsuario)
 {
@@ -89,6 +106,7 @@ void TPesquisaNegocios::prepararTexto(TConsulta& q, const QString& idUsuario, co
     q.setTextoInteiro("NUMERO", '%' + TConsulta::inicio(texto, 15) + '%');
     q.setTextoInteiro("DOCUMENTO", TConsulta::inicio(texto, 15));
     q.setTextoInteiro("Valor", TConsulta::inicio(texto, 17));
+    q.setTextoInteiro("VALOR_BANCO", valorComoNoBanco(TConsulta::inicio(texto, 17)));
     q.setTextoInteiro("NOME", TConsulta::inicio(texto, kMaximoTexto));
 }
 

@@ -221,6 +221,10 @@ void TstTelaInicialNegocios::pesquisaPorTexto_data()
     QTest::newRow("endereço web") << "exemplo.com" << daAna;
     QTest::newRow("observação do negócio") << "antigo" << QStringList{"Consultoria"};
     QTest::newRow("valor do negócio") << "1234.56" << QStringList{"Venda de software"};
+    QTest::newRow("valor com milhar e vírgula") << "1.234,56" << QStringList{"Venda de software"};
+    QTest::newRow("valor com vírgula") << "1234,56" << QStringList{"Venda de software"};
+    QTest::newRow("valor como mostrado") << "R$ 1.234,56" << QStringList{"Venda de software"};
+    QTest::newRow("valor que não existe") << "1.234,57" << QStringList{};
     QTest::newRow("histórico do negócio") << "síndico" << QStringList{"Locação de sala"};
     QTest::newRow("nome de contato privado não acha") << "Lima" << QStringList{};
     QTest::newRow("título do negócio de contato privado") << "Bruno" << QStringList{"Contrato Bruno"};
