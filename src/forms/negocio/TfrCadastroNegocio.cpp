@@ -8,6 +8,7 @@
 #include "forms/anexo/TframesArquivos.h"
 #include "forms/historico/TframesHistoricos.h"
 #include "forms/negocio/TframeServicoProdutoNegocio.h"
+#include "forms/pessoa/TGravacaoComAbas.h"
 #include "forms/tarefa/TframeTarefasNegocio.h"
 #include "model/TNegocioConstantes.h"
 #include "model/TPessoa.h"
@@ -322,10 +323,7 @@ void TfrCadastroNegocio::btnSalvarPessoaClick()
     Negocio->setResultado(QString::number(cmbbxResultado->currentIndex()));
     Negocio->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
     Negocio->setNota(QString("%1").arg(cmbbxNota->currentIndex(), 2, 10, QChar('0')));
-    // O negócio vai antes dos detalhes, que dependem dele no banco.
-    Negocio->SQL_Insert();
-    for (TframeDetalhes* frame : {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa,
-                                  FrameTarefasNegocio})
-        frame->persisteInfos();
+    gravarComAbas([this] { Negocio->SQL_Insert(); },
+                  {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa, FrameTarefasNegocio});
     accept();
 }

@@ -8,6 +8,7 @@
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/historico/TframesHistoricos.h"
 #include "forms/pessoa/TCaixaTipo.h"
+#include "forms/pessoa/TGravacaoComAbas.h"
 #include "forms/pessoa/TframeEnderecosPessoa.h"
 #include "forms/pessoa/TframeServicoProdutoPessoa.h"
 #include "forms/pessoa/TframesPessoa.h"
@@ -268,12 +269,9 @@ bool TfrCadastroPessoa::salvar()
     Pessoa->TipoStatus()->Assign(*cmbbxStatusPessoa->selecionado());
     Pessoa->TipoPessoa()->Assign(*cmbbxTipoPessoa->selecionado());
     Pessoa->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
-    // O contato vai antes dos detalhes, que dependem dele no banco.
-    Pessoa->SQL_Insert();
-    for (TframeDetalhes* frame : {frameDocumentosPessoa, static_cast<TframeDetalhes*>(frameEnderecosPessoa),
-                                  frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
-                                  frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa})
-        frame->persisteInfos();
+    gravarComAbas([this] { Pessoa->SQL_Insert(); },
+                  {frameDocumentosPessoa, frameEnderecosPessoa, frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
+                   frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa});
 
     btnSalvarPessoa->setEnabled(false);
     accept();
