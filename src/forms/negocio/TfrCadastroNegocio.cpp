@@ -299,6 +299,25 @@ void TfrCadastroNegocio::OnAtualizou()
     btnSalvarPessoa->setEnabled(true);
 }
 
+QList<TframeDetalhes*> TfrCadastroNegocio::abas() const
+{
+    return {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa, FrameTarefasNegocio};
+}
+
+void TfrCadastroNegocio::recarregar()
+{
+    // Quem grava e o contato são os desta tela, não os da última gravação.
+    const QString idUsuario = Negocio->IdUsuario();
+    const QString idPessoa = Negocio->IdPessoa();
+    Negocio->SQL_PegaDados();
+    Negocio->setIdUsuario(idUsuario);
+    Negocio->setIdPessoa(idPessoa);
+    mostrarNegocio();
+    for (TframeDetalhes* aba : abas())
+        aba->AtualizaInfo();
+    btnSalvarPessoa->setEnabled(false);
+}
+
 void TfrCadastroNegocio::btnSalvarPessoaClick()
 {
     TDinheiro valor;
@@ -323,7 +342,10 @@ void TfrCadastroNegocio::btnSalvarPessoaClick()
     Negocio->setResultado(QString::number(cmbbxResultado->currentIndex()));
     Negocio->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
     Negocio->setNota(QString("%1").arg(cmbbxNota->currentIndex(), 2, 10, QChar('0')));
-    gravarComAbas([this] { Negocio->SQL_Insert(); },
-                  {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa, FrameTarefasNegocio});
-    accept();
+    const auto desfecho = gravarComAbas(Negocio->Versao(), Negocio->Identificador(), "Este negócio",
+                                        [this] { Negocio->SQL_Insert(); }, abas(), this);
+    if (desfecho == TDesfechoGravacao::Recarregar)
+        recarregar();
+    if (desfecho == TDesfechoGravacao::Gravado)
+        accept();
 }

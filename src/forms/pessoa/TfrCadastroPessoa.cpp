@@ -269,13 +269,31 @@ bool TfrCadastroPessoa::salvar()
     Pessoa->TipoStatus()->Assign(*cmbbxStatusPessoa->selecionado());
     Pessoa->TipoPessoa()->Assign(*cmbbxTipoPessoa->selecionado());
     Pessoa->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
-    gravarComAbas([this] { Pessoa->SQL_Insert(); },
-                  {frameDocumentosPessoa, frameEnderecosPessoa, frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
-                   frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa});
+    const auto desfecho = gravarComAbas(Pessoa->Versao(), Pessoa->Identificador(), "Este contato",
+                                        [this] { Pessoa->SQL_Insert(); }, abas(), this);
+    if (desfecho == TDesfechoGravacao::Recarregar)
+        recarregar();
+    if (desfecho != TDesfechoGravacao::Gravado)
+        return false;
 
     btnSalvarPessoa->setEnabled(false);
     accept();
     return true;
+}
+
+QList<TframeDetalhes*> TfrCadastroPessoa::abas() const
+{
+    return {frameDocumentosPessoa, frameEnderecosPessoa, frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
+            frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa};
+}
+
+void TfrCadastroPessoa::recarregar()
+{
+    Pessoa->SQL_PegaDados();
+    mostrarPessoa();
+    for (TframeDetalhes* aba : abas())
+        aba->AtualizaInfo();
+    btnSalvarPessoa->setEnabled(false);
 }
 
 void TfrCadastroPessoa::btnSalvarPessoaClick()
