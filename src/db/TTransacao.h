@@ -3,7 +3,7 @@
 
 // Os comandos de todas as consultas da conexão, do nascimento até confirmar(), valem
 // juntos ou nada: sem confirmar (uma exceção no meio da gravação), o destrutor desfaz.
-// Aberta dentro de outra na mesma conexão, só acompanha a de fora, que decide.
+// Uma conexão tem uma transação de cada vez.
 class TTransacao {
 public:
     // Na conexão do módulo de dados.
@@ -17,6 +17,5 @@ public:
 
 private:
     QString fNomeConexao;
-    bool fDeFora = false;  // começou a transação; uma de dentro não a encerra
     bool fConfirmada = false;
 };

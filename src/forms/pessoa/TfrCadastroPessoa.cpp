@@ -293,6 +293,8 @@ void TfrCadastroPessoa::recarregar()
     mostrarPessoa();
     for (TframeDetalhes* aba : abas())
         aba->AtualizaInfo();
+    // A outra estação pode ter mudado a visibilidade.
+    aplicarSomenteLeitura();
     btnSalvarPessoa->setEnabled(false);
 }
 
