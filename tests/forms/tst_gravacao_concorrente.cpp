@@ -29,7 +29,8 @@ QString doNegocio(QString pergunta)
     return pergunta.replace("Este contato", "Este negócio");
 }
 
-// Outra estação: uma segunda conexão à mesma base. O programa usa a conexão do
+// Outra estação: uma segunda conexão à mesma base (embarcada no mesmo processo, ou no
+// servidor). O programa usa a conexão do
 // teste, salvo dentro de naOutra.
 class OutraEstacao {
 public:
@@ -91,8 +92,21 @@ class TstGravacaoConcorrente : public QObject {
 private slots:
     void init() { comecarTesteDeTela(); }
 
-    void contato_data()
+    // O cliente do Firebird toma a configuração do primeiro uso no processo: depois do
+    // motor embarcado ele não chega mais ao servidor. Os casos no servidor vêm primeiro.
+    void contatoNoServidor_data() { casosContato(true); }
+    void contatoNoServidor() { contato(); }
+    void negocioNoServidor_data() { casosNegocio(true); }
+    void negocioNoServidor() { negocio(); }
+    void contatoEmbarcado_data() { casosContato(false); }
+    void contatoEmbarcado() { contato(); }
+    void negocioEmbarcado_data() { casosNegocio(false); }
+    void negocioEmbarcado() { negocio(); }
+
+private:
+    static void casosContato(bool servidor)
     {
+        QTest::addColumn<bool>("noServidor");
         QTest::addColumn<QString>("outra");  // o que a outra estação faz com o contato aberto aqui
         QTest::addColumn<int>("resposta");
         QTest::addColumn<QStringList>("perguntas");
@@ -101,32 +115,36 @@ private slots:
         QTest::addColumn<QString>("naTela");
         const QStringList alterado{kAlterado};
         const QStringList excluido{kExcluido};
-        QTest::newRow("ninguém mexeu") << "" << int(QMessageBox::NoButton) << QStringList() << kNomeAqui + "|1|1"
-                                       << true << kNomeAqui;
-        QTest::newRow("alterado, por cima") << "altera" << int(QMessageBox::Yes) << alterado << kNomeAqui + "|2|1"
-                                            << true << kNomeAqui;
-        QTest::newRow("alterado, recarrega") << "altera" << int(QMessageBox::No) << alterado << kNomeLa + "|1|1"
-                                             << false << kNomeLa;
-        QTest::newRow("alterado, cancela") << "altera" << int(QMessageBox::Cancel) << alterado << kNomeLa + "|1|1"
-                                           << false << kNomeAqui;
-        // O telefone excluído junto com o contato volta com ele.
-        QTest::newRow("excluído, grava como novo") << "exclui" << int(QMessageBox::Yes) << excluido
-                                                   << kNomeAqui + "|1|1" << true << kNomeAqui;
-        QTest::newRow("excluído, não grava") << "exclui" << int(QMessageBox::No) << excluido << QString() << false
-                                             << kNomeAqui;
+        {
+            const auto linha = [servidor](const char* caso) { return &(QTest::newRow(caso) << servidor); };
+            *linha("ninguém mexeu") << "" << int(QMessageBox::NoButton) << QStringList() << kNomeAqui + "|1|1"
+                                    << true << kNomeAqui;
+            *linha("alterado, por cima") << "altera" << int(QMessageBox::Yes) << alterado << kNomeAqui + "|2|1"
+                                         << true << kNomeAqui;
+            *linha("alterado, recarrega") << "altera" << int(QMessageBox::No) << alterado << kNomeLa + "|1|1"
+                                          << false << kNomeLa;
+            *linha("alterado, cancela") << "altera" << int(QMessageBox::Cancel) << alterado << kNomeLa + "|1|1"
+                                        << false << kNomeAqui;
+            // O telefone excluído junto com o contato volta com ele.
+            *linha("excluído, grava como novo") << "exclui" << int(QMessageBox::Yes) << excluido
+                                                << kNomeAqui + "|1|1" << true << kNomeAqui;
+            *linha("excluído, não grava") << "exclui" << int(QMessageBox::No) << excluido << QString() << false
+                                          << kNomeAqui;
+        }
     }
 
     // Duas estações com o mesmo contato aberto: a gravação desta vê o que a outra fez
     // depois da abertura e pergunta; a resposta decide o que fica na base e na tela.
-    void contato()
+    static void contato()
     {
+        QFETCH(bool, noServidor);
         QFETCH(QString, outra);
         QFETCH(int, resposta);
         QFETCH(QStringList, perguntas);
         QFETCH(QString, naBase);
         QFETCH(bool, fechou);
         QFETCH(QString, naTela);
-        TBaseTeste base;
+        TBaseTeste base(noServidor);
         OutraEstacao estacao(base);
         novoContato(base, kContato, "Nome original", "0", kDono);
         novoTelefone(base, "E0000000000000000000000000000005", kContato, "11911112222");
@@ -166,20 +184,22 @@ private slots:
         }
     }
 
-    void negocio_data()
+    static void casosNegocio(bool servidor)
     {
+        QTest::addColumn<bool>("noServidor");
         QTest::addColumn<QString>("outra");
         QTest::addColumn<QStringList>("perguntas");
-        QTest::newRow("alterado") << "altera" << QStringList{doNegocio(kAlterado)};
-        QTest::newRow("excluído") << "exclui" << QStringList{doNegocio(kExcluido)};
+        QTest::newRow("alterado") << servidor << "altera" << QStringList{doNegocio(kAlterado)};
+        QTest::newRow("excluído") << servidor << "exclui" << QStringList{doNegocio(kExcluido)};
     }
 
     // O mesmo para o negócio: respondendo "Sim", fica o desta estação, com os interesses.
-    void negocio()
+    static void negocio()
     {
+        QFETCH(bool, noServidor);
         QFETCH(QString, outra);
         QFETCH(QStringList, perguntas);
-        TBaseTeste base;
+        TBaseTeste base(noServidor);
         OutraEstacao estacao(base);
         novoContato(base, kContato, "Cliente", "0", kDono);
         base.executar(QString("INSERT INTO NEGOCIOS(ID_NEGOCIO, ID_PESSOA, ID_USUARIO, TITULO, DATA_INICIAR, "
