@@ -30,9 +30,9 @@ void TNegocio::SQL_Insert()
 {
     TConsulta& q = DataModuleGeral->FDQuery1;
     q.novoSql("UPDATE OR INSERT INTO NEGOCIOS(ID_NEGOCIO, ID_PESSOA, ID_USUARIO, TITULO, DATA_INICIAR, DATA_TERMINAR, "
-              "VALOR_NEGOCIO, ETAPAS, OBSERVACAO, RESULTADO, VISIBILIDADE, NOTA) VALUES(:ID_NEGOCIO, :ID_PESSOA, "
+              "VALOR_NEGOCIO, ETAPAS, OBSERVACAO, RESULTADO, VISIBILIDADE, NOTA, VERSAO) VALUES(:ID_NEGOCIO, :ID_PESSOA, "
               ":ID_USUARIO, :TITULO, :DATA_INICIAR, :DATA_TERMINAR, :VALOR_NEGOCIO, :ETAPAS, :OBSERVACAO, "
-              ":RESULTADO, :VISIBILIDADE, :NOTA)");
+              ":RESULTADO, :VISIBILIDADE, :NOTA, :VERSAO)");
     q.setId("ID_NEGOCIO", fIdentificador);
     q.setId("ID_PESSOA", fIdPessoa);
     q.setId("ID_USUARIO", fIdUsuario);
@@ -45,6 +45,7 @@ void TNegocio::SQL_Insert()
     q.setTexto("RESULTADO", fResultado, 2);
     q.setTexto("VISIBILIDADE", fVisibilidade, 1);
     q.setTexto("NOTA", fNota, 2);
+    q.setValor("VERSAO", fVersao.proxima());
     q.executar();
 }
 
@@ -72,6 +73,7 @@ void TNegocio::lerLinha(const TConsulta& q)
     fResultado = q.campoTexto("RESULTADO");
     fVisibilidade = q.campoTexto("VISIBILIDADE");
     fNota = q.campoTexto("NOTA");
+    fVersao.carregada(q.campoInteiro("VERSAO"));
 }
 
 void TNegocio::SQL_PegaDados()
@@ -100,6 +102,7 @@ void TNegocio::Assign(const TTipoBase& Source)
     fResultado = origem.fResultado;
     fVisibilidade = origem.fVisibilidade;
     fNota = origem.fNota;
+    fVersao = origem.fVersao;
 }
 
 QString TNegocio::retornaEtapas(const QString& sValor) { return textoSimples(TNegocioConstantes::Etapas(), sValor); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/TLista.h"
 #include "model/TTipoBase.h"
+#include "model/TVersaoRegistro.h"
 #include "util/TDinheiro.h"
 
 #include <QDate>
@@ -39,6 +40,7 @@ public:
     void setVisibilidade(const QString& v) { fVisibilidade = v; }
     QString Nota() const { return fNota; }
     void setNota(const QString& v) { fNota = v; }
+    TVersaoRegistro& Versao() { return fVersao; }
 
     // Grava novo ou existente num só comando; não cria identificador.
     void SQL_Insert();
@@ -69,6 +71,7 @@ private:
     QString fResultado;
     QString fVisibilidade;
     QString fNota;
+    TVersaoRegistro fVersao{"NEGOCIOS", "ID_NEGOCIO"};
 };
 
 // Negócios de um contato, todos, seja qual for a visibilidade.

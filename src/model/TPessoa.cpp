@@ -34,8 +34,8 @@ void TPessoa::SQL_Insert()
 {
     TConsulta& q = DataModuleGeral->FDQuery1;
     q.novoSql("UPDATE OR INSERT INTO PESSOAS(ID_PESSOA, NOME, DATA_NASCIMENTO_FUNDACAO, OBSERVACAO, VISIBILIDADE, "
-              "ID_GRUPO, TIPO_PESSOA, ID_STATUS, ID_USUARIO) VALUES(:ID_PESSOA, :NOME, :DATA_NASCIMENTO_FUNDACAO, "
-              ":OBSERVACAO, :VISIBILIDADE, :ID_GRUPO, :TIPO_PESSOA, :ID_STATUS, :ID_USUARIO)");
+              "ID_GRUPO, TIPO_PESSOA, ID_STATUS, ID_USUARIO, VERSAO) VALUES(:ID_PESSOA, :NOME, :DATA_NASCIMENTO_FUNDACAO, "
+              ":OBSERVACAO, :VISIBILIDADE, :ID_GRUPO, :TIPO_PESSOA, :ID_STATUS, :ID_USUARIO, :VERSAO)");
     q.setId("ID_PESSOA", fIdentificador);
     q.setTexto("NOME", naoNulo(fnome), 255);
     q.setData("DATA_NASCIMENTO_FUNDACAO", fDataNascimentoFundacao);
@@ -45,6 +45,7 @@ void TPessoa::SQL_Insert()
     q.setId("TIPO_PESSOA", naoNulo(fTipoPessoa->Identificador()));
     q.setId("ID_STATUS", naoNulo(fTipoStatus->Identificador()));
     q.setId("ID_USUARIO", naoNulo(fIdUsuario));
+    q.setValor("VERSAO", fVersao.proxima());
     q.executar();
 }
 
@@ -79,6 +80,7 @@ bool TPessoa::SQL_PegaDados()
         fTipoStatus->setIdentificador(q.campoTexto("ID_STATUS"));
         fTipoStatus->SQL_PegaDados();
         fIdUsuario = q.campoTexto("ID_USUARIO");
+        fVersao.carregada(q.campoInteiro("VERSAO"));
     }
     q.fechar();
     return existe;
@@ -107,6 +109,7 @@ void TPessoa::Assign(const TTipoBase& Source)
     fGrupo->Assign(*origem.fGrupo);
     fTipoStatus->Assign(*origem.fTipoStatus);
     fTipoPessoa->Assign(*origem.fTipoPessoa);
+    fVersao = origem.fVersao;
 }
 
 TStringList& TListaPessoa::strings()

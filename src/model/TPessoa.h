@@ -3,6 +3,7 @@
 #include "model/THPMidiasSociais.h"
 #include "model/TTelefone.h"
 #include "model/TTiposBase.h"
+#include "model/TVersaoRegistro.h"
 
 #include <QDate>
 #include <memory>
@@ -38,6 +39,7 @@ public:
     TListaTelefonePessoa& ListaTelefones() { return fListaTelefones; }
     TListaHPMidiasSociais& ListaHPMidiasSociais() { return fListaHPMidiasSociais; }
     TListaEnderecoPessoa& ListaEnderecoPessoa() { return fListaEnderecoPessoa; }
+    TVersaoRegistro& Versao() { return fVersao; }
 
     // Grava novo ou existente num só comando; não cria identificador.
     void SQL_Insert();
@@ -62,6 +64,7 @@ private:
     TListaTelefonePessoa fListaTelefones;
     TListaHPMidiasSociais fListaHPMidiasSociais;
     TListaEnderecoPessoa fListaEnderecoPessoa;
+    TVersaoRegistro fVersao{"PESSOAS", "ID_PESSOA"};
 };
 
 class TListaPessoa : public TLista<TPessoa> {

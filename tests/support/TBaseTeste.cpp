@@ -1,7 +1,9 @@
 #include "TBaseTeste.h"
 
 #include "db/TFB.h"
+#include "util/TUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,19 +35,57 @@ void isolarPastasDoUsuario()
 }
 
 TBaseTeste::TBaseTeste()
+    : TBaseTeste(false)
+{
+}
+
+namespace {
+// Cópia da base entregue na pasta de bases do servidor de teste; devolve o caminho.
+QString copiarParaOServidor()
+{
+    const QString porta = qEnvironmentVariable("TRAMELO_TESTE_FB_PORTA");
+    const QString pasta = qEnvironmentVariable("TRAMELO_TESTE_FB_PASTA");
+    if (porta.isEmpty() || pasta.isEmpty())
+        throw std::runtime_error("servidor Firebird de teste não iniciado: rode pelo scripts/test.sh");
+    static int copias = 0;
+    const QString arquivo = QString("%1/teste_%2_%3.fdb").arg(pasta).arg(QCoreApplication::applicationPid()).arg(copias++);
+    if (!QFile::copy(TBaseTeste::baseEntregue(), arquivo))
+        throw std::runtime_error("não copiou a base para o servidor: " + arquivo.toStdString());
+    // O servidor roda com outra conta.
+    QFile(arquivo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                                  | QFileDevice::WriteOther);
+    QDir().mkpath(TUtils::AppDataPathRaiz());
+    QFile ini(TUtils::AppDataPathRaiz() + "conexao.ini");
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("não gravou o conexao.ini");
+    ini.write(QString("[SERVIDOR]\nNOME_MAQUINA=127.0.0.1\nPORTA=%1\nBANCO=%2\n").arg(porta, arquivo).toUtf8());
+    return arquivo;
+}
+}
+
+TBaseTeste::TBaseTeste(bool noServidor)
 {
     isolarPastasDoUsuario();
-    montarMotor(fPasta.path());
-    if (!QFile::copy(baseEntregue(), arquivoBase()))
-        throw std::runtime_error("base entregue ausente: " + baseEntregue().toStdString());
-    QFile(arquivoBase()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (noServidor) {
+        fArquivoNoServidor = copiarParaOServidor();
+    } else {
+        montarMotor(fPasta.path());
+        if (!QFile::copy(baseEntregue(), arquivoBase()))
+            throw std::runtime_error("base entregue ausente: " + baseEntregue().toStdString());
+        QFile(arquivoBase()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     fDataModule = std::make_unique<TDataModuleGeral>(pastaPrograma());
     QString erro;
     if (!fDataModule->DataModuleCreate(&erro))
         throw std::runtime_error("base não abriu: " + erro.toStdString());
 }
 
-TBaseTeste::~TBaseTeste() = default;
+TBaseTeste::~TBaseTeste()
+{
+    fDataModule.reset();
+    if (!fArquivoNoServidor.isEmpty())
+        QFile::remove(fArquivoNoServidor);
+}
 
 void TBaseTeste::executar(const QString& sql)
 {

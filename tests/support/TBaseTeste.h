@@ -10,6 +10,10 @@
 class TBaseTeste {
 public:
     TBaseTeste();
+    // noServidor: a cópia vai para a pasta de bases do servidor Firebird de teste (o do
+    // scripts/test.sh) e a pasta de programa fica sem motor, com o conexao.ini apontando
+    // para ele; outra conexão aberta nessa pasta de programa é outra estação.
+    explicit TBaseTeste(bool noServidor);
     ~TBaseTeste();
 
     QString pastaPrograma() const { return fPasta.path() + '/'; }
@@ -28,6 +32,7 @@ public:
 
 private:
     QTemporaryDir fPasta;
+    QString fArquivoNoServidor;
     std::unique_ptr<TDataModuleGeral> fDataModule;
 };
 

@@ -8,6 +8,7 @@
 #include "forms/anexo/TframesArquivos.h"
 #include "forms/historico/TframesHistoricos.h"
 #include "forms/negocio/TframeServicoProdutoNegocio.h"
+#include "forms/pessoa/TGravacaoComAbas.h"
 #include "forms/tarefa/TframeTarefasNegocio.h"
 #include "model/TNegocioConstantes.h"
 #include "model/TPessoa.h"
@@ -298,6 +299,25 @@ void TfrCadastroNegocio::OnAtualizou()
     btnSalvarPessoa->setEnabled(true);
 }
 
+QList<TframeDetalhes*> TfrCadastroNegocio::abas() const
+{
+    return {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa, FrameTarefasNegocio};
+}
+
+void TfrCadastroNegocio::recarregar()
+{
+    // Quem grava e o contato são os desta tela, não os da última gravação.
+    const QString idUsuario = Negocio->IdUsuario();
+    const QString idPessoa = Negocio->IdPessoa();
+    Negocio->SQL_PegaDados();
+    Negocio->setIdUsuario(idUsuario);
+    Negocio->setIdPessoa(idPessoa);
+    mostrarNegocio();
+    for (TframeDetalhes* aba : abas())
+        aba->AtualizaInfo();
+    btnSalvarPessoa->setEnabled(false);
+}
+
 void TfrCadastroNegocio::btnSalvarPessoaClick()
 {
     TDinheiro valor;
@@ -322,10 +342,10 @@ void TfrCadastroNegocio::btnSalvarPessoaClick()
     Negocio->setResultado(QString::number(cmbbxResultado->currentIndex()));
     Negocio->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
     Negocio->setNota(QString("%1").arg(cmbbxNota->currentIndex(), 2, 10, QChar('0')));
-    // O negócio vai antes dos detalhes, que dependem dele no banco.
-    Negocio->SQL_Insert();
-    for (TframeDetalhes* frame : {frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa,
-                                  FrameTarefasNegocio})
-        frame->persisteInfos();
-    accept();
+    const auto desfecho = gravarComAbas(Negocio->Versao(), Negocio->Identificador(), "Este negócio",
+                                        [this] { Negocio->SQL_Insert(); }, abas(), this);
+    if (desfecho == TDesfechoGravacao::Recarregar)
+        recarregar();
+    if (desfecho == TDesfechoGravacao::Gravado)
+        accept();
 }

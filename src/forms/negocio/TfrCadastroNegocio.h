@@ -51,6 +51,9 @@ private:
     void mostrarPessoa();
     void criarFrames();
     void mostrarNegocio();
+    // O negócio e as abas como estão gravados, sem mudança a salvar.
+    void recarregar();
+    QList<TframeDetalhes*> abas() const;
     void mostrarDatas(const QDate& iniciar, const QDate& terminar);
     void aplicarLimitesDatas();
     QString arquivoConfiguracao() const;

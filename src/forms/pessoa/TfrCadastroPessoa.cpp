@@ -8,6 +8,7 @@
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/historico/TframesHistoricos.h"
 #include "forms/pessoa/TCaixaTipo.h"
+#include "forms/pessoa/TGravacaoComAbas.h"
 #include "forms/pessoa/TframeEnderecosPessoa.h"
 #include "forms/pessoa/TframeServicoProdutoPessoa.h"
 #include "forms/pessoa/TframesPessoa.h"
@@ -268,16 +269,33 @@ bool TfrCadastroPessoa::salvar()
     Pessoa->TipoStatus()->Assign(*cmbbxStatusPessoa->selecionado());
     Pessoa->TipoPessoa()->Assign(*cmbbxTipoPessoa->selecionado());
     Pessoa->setVisibilidade(QString::number(cmbbxVisibilidade->currentIndex()));
-    // O contato vai antes dos detalhes, que dependem dele no banco.
-    Pessoa->SQL_Insert();
-    for (TframeDetalhes* frame : {frameDocumentosPessoa, static_cast<TframeDetalhes*>(frameEnderecosPessoa),
-                                  frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
-                                  frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa})
-        frame->persisteInfos();
+    const auto desfecho = gravarComAbas(Pessoa->Versao(), Pessoa->Identificador(), "Este contato",
+                                        [this] { Pessoa->SQL_Insert(); }, abas(), this);
+    if (desfecho == TDesfechoGravacao::Recarregar)
+        recarregar();
+    if (desfecho != TDesfechoGravacao::Gravado)
+        return false;
 
     btnSalvarPessoa->setEnabled(false);
     accept();
     return true;
+}
+
+QList<TframeDetalhes*> TfrCadastroPessoa::abas() const
+{
+    return {frameDocumentosPessoa, frameEnderecosPessoa, frameHPMidiasSociaisPessoa, frameTelefonesPessoa,
+            frameServicoProdutoPessoa, frameArquivosPessoa, frameHistoricosPessoa};
+}
+
+void TfrCadastroPessoa::recarregar()
+{
+    Pessoa->SQL_PegaDados();
+    mostrarPessoa();
+    for (TframeDetalhes* aba : abas())
+        aba->AtualizaInfo();
+    // A outra estação pode ter mudado a visibilidade.
+    aplicarSomenteLeitura();
+    btnSalvarPessoa->setEnabled(false);
 }
 
 void TfrCadastroPessoa::btnSalvarPessoaClick()

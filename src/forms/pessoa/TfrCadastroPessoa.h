@@ -47,8 +47,13 @@ private:
     void FormCreate();
     void mostrarPessoa();
     void aplicarSomenteLeitura();
-    // Confere, grava e fecha com OK; false quando uma conferência falhou.
+    // Confere, grava e fecha com OK; false quando não gravou (conferência que falhou,
+    // gravação cancelada ou recarregada).
     bool salvar();
+    // O contato e as abas como estão gravados, sem mudança a salvar.
+    void recarregar();
+    // Na ordem em que a gravação as grava.
+    QList<TframeDetalhes*> abas() const;
     QString arquivoConfiguracao() const;
 
     const TUsuario& fUsuario;

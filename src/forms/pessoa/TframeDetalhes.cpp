@@ -197,9 +197,9 @@ bool TframeDetalhes::ValueListEditor1KeyDown(QKeyEvent* evento)
     return true;
 }
 
-void TframeDetalhes::persisteInfos()
+void TframeDetalhes::persisteInfos(bool inteiros)
 {
-    if (quantidade() == 0 || (!fMudouAlgo && !fDescricao.gravaSempre))
+    if (quantidade() == 0 || (!fMudouAlgo && !fDescricao.gravaSempre && !inteiros))
         return;
     for (int i = 0; i < quantidade(); ++i)
         gravar(i);

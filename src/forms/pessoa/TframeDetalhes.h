@@ -42,8 +42,9 @@ public:
     // Mostra a lista relida do banco / refeita da memória.
     void AtualizaInfo();
     void AtualizaInfoLista();
-    // Grava todos os itens (alterados ou não) quando algo foi incluído ou alterado.
-    void persisteInfos();
+    // Grava todos os itens (alterados ou não) quando algo foi incluído ou alterado, ou
+    // sempre com inteiros (o dono excluído noutra estação volta com todos os detalhes).
+    void persisteInfos(bool inteiros = false);
     // Libera ou trava "+" e "Alterar" (o editor do contato faz isso pela visibilidade).
     void liberarEdicao(bool permitido);
 

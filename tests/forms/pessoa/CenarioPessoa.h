@@ -6,9 +6,11 @@
 #include "util/TUtils.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -130,6 +132,30 @@ inline void escolherProdutoNaAba(QWidget& aba, const QString& nome)
         seletor->accept();
     });
     campo<QPushButton>(&aba, "btnNovo")->click();
+}
+
+// Um contato "Clientes", "Pessoa Física", "Ativo" e "Pública".
+inline void preencherCaixas(QWidget* editor)
+{
+    escolher(editor, "cmbbxGrupos", "Clientes");
+    escolher(editor, "cmbbxTipoPessoa", "Pessoa Física");
+    escolher(editor, "cmbbxStatusPessoa", "Ativo");
+    escolher(editor, "cmbbxVisibilidade", "Pública");
+}
+
+// Inclui um telefone pelo "+" da aba de telefones, preenchendo o diálogo.
+inline void incluirTelefone(QWidget& editor, const QString& tipo, const QString& operadora, const QString& numero,
+                            bool whatsApp)
+{
+    QWidget* frame = campo<QWidget>(&editor, "frameTelefonesPessoa");
+    aoAbrir("frCadastroTelefone", [=](QDialog* dialogo) {
+        escolher(dialogo, "cmbbxListaTipoTelefone", tipo);
+        escolher(dialogo, "cmbbxListaTipoOperadora", operadora);
+        QTest::keyClicks(campo<QLineEdit>(dialogo, "edtNumero"), numero);
+        campo<QCheckBox>(dialogo, "chckWhatsApp")->setChecked(whatsApp);
+        campo<QPushButton>(dialogo, "btnSalvar")->click();
+    });
+    campo<QPushButton>(frame, "btnNovo")->click();
 }
 
 // Uma conferência de "Salvar" do editor: a caixa vazia, a mensagem que ela causa e o item

@@ -17,16 +17,6 @@ const char* const kCaixas[] = {"cmbbxGrupos", "cmbbxTipoPessoa", "cmbbxStatusPes
 const char* const kFrames[] = {"frameDocumentosPessoa", "frameEnderecosPessoa", "frameHPMidiasSociaisPessoa",
                                "frameTelefonesPessoa", "frameServicoProdutoPessoa"};
 
-
-// Um contato "Clientes", "Pessoa Física", "Ativo" e "Pública".
-void preencherCaixas(QWidget* editor)
-{
-    escolher(editor, "cmbbxGrupos", "Clientes");
-    escolher(editor, "cmbbxTipoPessoa", "Pessoa Física");
-    escolher(editor, "cmbbxStatusPessoa", "Ativo");
-    escolher(editor, "cmbbxVisibilidade", "Pública");
-}
-
 // Tudo o que o editor e as abas gravam, uma linha por registro.
 QStringList retrato(TBaseTeste& base)
 {
@@ -34,21 +24,6 @@ QStringList retrato(TBaseTeste& base)
                         "COALESCE(VISIBILIDADE, '') || '|' || COALESCE(ID_USUARIO, '') AS LINHA FROM PESSOAS "
                         "ORDER BY ID_PESSOA")
         + linhas(base, "SELECT 'T ' || ID_TELEFONE || '|' || NUMERO AS LINHA FROM TELEFONES ORDER BY ID_TELEFONE");
-}
-
-// Inclui um telefone pelo "+" da aba de telefones, preenchendo o diálogo.
-void incluirTelefone(QWidget& editor, const QString& tipo, const QString& operadora, const QString& numero,
-                     bool whatsApp)
-{
-    QWidget* frame = campo<QWidget>(&editor, "frameTelefonesPessoa");
-    aoAbrir("frCadastroTelefone", [=](QDialog* dialogo) {
-        escolher(dialogo, "cmbbxListaTipoTelefone", tipo);
-        escolher(dialogo, "cmbbxListaTipoOperadora", operadora);
-        QTest::keyClicks(campo<QLineEdit>(dialogo, "edtNumero"), numero);
-        campo<QCheckBox>(dialogo, "chckWhatsApp")->setChecked(whatsApp);
-        campo<QPushButton>(dialogo, "btnSalvar")->click();
-    });
-    campo<QPushButton>(frame, "btnNovo")->click();
 }
 }
 

@@ -1,0 +1,69 @@
+#include "forms/pessoa/TGravacaoComAbas.h"
+
+#include "db/TTransacao.h"
+#include "forms/pessoa/TframeDetalhes.h"
+#include "model/TVersaoRegistro.h"
+#include "util/TDialogos.h"
+
+namespace {
+const char* const kTitulo = "Gravação";
+
+QString perguntaAlterado(const QString& oRegistro)
+{
+    return oRegistro + " foi alterado em outra estação depois de aberto aqui.\n\n"
+                       "Sim: gravar por cima o que está nesta tela.\n"
+                       "Não: recarregar o que está gravado (o que foi digitado aqui se perde).\n"
+                       "Cancelar: voltar à tela sem gravar.";
+}
+
+QString perguntaExcluido(const QString& oRegistro)
+{
+    return oRegistro + " foi excluído em outra estação depois de aberto aqui.\n\n"
+                       "Deseja gravá-lo de novo, como novo, com o que está nesta tela?";
+}
+}
+
+TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, const QString& oRegistro,
+                                const std::function<void()>& gravarRegistro,
+                                const QList<TframeDetalhes*>& abas, QWidget* pai)
+{
+    bool detalhesInteiros = false;
+    for (;;) {
+        TVersaoRegistro::Situacao situacao;
+        {
+            TTransacao transacao;
+            situacao = versao.conferir(id);
+            if (situacao == TVersaoRegistro::Situacao::Igual) {
+                // O registro vai antes dos detalhes, que dependem dele no banco.
+                gravarRegistro();
+                for (TframeDetalhes* aba : abas)
+                    aba->persisteInfos(detalhesInteiros);
+                transacao.confirmar();
+                versao.gravou();
+                return TDesfechoGravacao::Gravado;
+            }
+        }
+        // A pergunta espera o usuário fora da transação: a linha não fica travada.
+        if (situacao == TVersaoRegistro::Situacao::Excluido) {
+            if (TDialogos::pergunta(kTitulo, perguntaExcluido(oRegistro), QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::NoButton, pai, QMessageBox::Warning)
+                != QMessageBox::Yes)
+                return TDesfechoGravacao::Cancelado;
+            // Os detalhes foram junto com o registro: voltam todos, não só os alterados.
+            versao.comoNovo();
+            detalhesInteiros = true;
+            continue;
+        }
+        switch (TDialogos::pergunta(kTitulo, perguntaAlterado(oRegistro),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+                                    pai, QMessageBox::Warning)) {
+        case QMessageBox::Yes:
+            versao.sobrescrever();
+            break;
+        case QMessageBox::No:
+            return TDesfechoGravacao::Recarregar;
+        default:
+            return TDesfechoGravacao::Cancelado;
+        }
+    }
+}
