@@ -24,6 +24,7 @@ public:
     static const QString& cabecalho();
 
     static void prepararTodos(TConsulta& q, const QString& idUsuario);                                      // 0
+    // Antes de preparar, refaz no índice de pesquisa os contatos que mudaram.
     static void prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto);                 // 1
     static void prepararAniversarios(TConsulta& q, const QString& idUsuario, const QDate& de, const QDate& ate); // 2 e 3
     static void prepararDatasHistorico(TConsulta& q, const QString& idUsuario, const QDate& de, const QDate& ate); // 4
