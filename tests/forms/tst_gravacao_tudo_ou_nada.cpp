@@ -46,6 +46,15 @@ QStringList contagens(TBaseTeste& base, const QStringList& tabelas)
     return saida;
 }
 
+// O clique chega pelo laço de eventos, como o do usuário, e a exceção do banco sobe até
+// o tratador geral. Não pelo evento de mouse simulado: atravessar o caminho do mouse e
+// do teclado do Qt (compilado sem suporte a exceções) deixa vazar cópias do evento.
+void clicarPeloLacoDeEventos(QAbstractButton* botao)
+{
+    QMetaObject::invokeMethod(botao, &QAbstractButton::click, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+}
+
 // "Salvar" com o banco recusando um detalhe: o erro vai ao tratador, nada do registro
 // fica na base e o editor continua aberto; sem a recusa, o mesmo "Salvar" grava tudo.
 void salvarFalhaEDepoisGrava(QDialog& editor, TBaseTeste& base, const QStringList& tabelas,
@@ -55,7 +64,7 @@ void salvarFalhaEDepoisGrava(QDialog& editor, TBaseTeste& base, const QStringLis
     for (const QString& tabela : tabelas)
         vazias << tabela + "=0";
     gErros.clear();
-    QTest::mouseClick(salvar(editor), Qt::LeftButton);
+    clicarPeloLacoDeEventos(salvar(editor));
     QCOMPARE(gErros.size(), 1);
     QVERIFY2(gErros.first().contains(kFalha), qPrintable(gErros.first()));
     QCOMPARE(contagens(base, tabelas), vazias);
@@ -63,7 +72,7 @@ void salvarFalhaEDepoisGrava(QDialog& editor, TBaseTeste& base, const QStringLis
     QVERIFY(salvar(editor)->isEnabled());
 
     base.executar("DROP TRIGGER T_FALHA_TESTE");
-    QTest::mouseClick(salvar(editor), Qt::LeftButton);
+    clicarPeloLacoDeEventos(salvar(editor));
     QCOMPARE(gErros.size(), 1);
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(contagens(base, tabelas), gravadas);
