@@ -11,6 +11,7 @@
 #include "util/TEstilos.h"
 #include "util/TUtils.h"
 
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +37,17 @@ int executar(TAplicacao& app)
     if (TInstanciaUnica::avisarInstanciaExistente())
         return 0;
     TInstanciaUnica instancia;
+    // Um pedido pode chegar enquanto a base conecta (a janela "Conectando a" roda o laço
+    // de eventos): fica guardado até a janela principal existir.
+    QPointer<TfrmOrlimbaPrincipal> janelaPrincipal;
+    bool pedidoGuardado = false;
+    QObject::connect(&instancia, &TInstanciaUnica::mostrarPedido, &instancia, [&] {
+        qInfo("Tramelo: outra instância pediu a janela principal");
+        if (janelaPrincipal)
+            janelaPrincipal->mostrarAPedido();
+        else
+            pedidoGuardado = true;
+    });
     instancia.escutar();
 
     QApplication::setApplicationName("Tramelo");
@@ -77,10 +89,9 @@ int executar(TAplicacao& app)
     TfrmOrlimbaPrincipal janela(pastaPrograma);
     QObject::connect(&sinais, &TSinaisEncerramento::encerramentoPedido, &janela, &TfrmOrlimbaPrincipal::encerrar);
     // Pode chegar com o login ainda aberto: a janela decide quando se mostra.
-    QObject::connect(&instancia, &TInstanciaUnica::mostrarPedido, &janela, [&janela] {
-        qInfo("Tramelo: outra instância pediu a janela principal");
+    janelaPrincipal = &janela;
+    if (pedidoGuardado)
         janela.mostrarAPedido();
-    });
     TEntradaRoteirizada::agendarSePedida();
     try {
         if (!janela.FormCreate() || sinais.pedido())
