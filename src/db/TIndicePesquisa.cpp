@@ -1,5 +1,8 @@
 #include "db/TIndicePesquisa.h"
 
+#include "db/EBancoDados.h"
+#include "db/TTransacao.h"
+
 #include "util/TConversorRtf.h"
 #include "util/TTextoPesquisa.h"
 
@@ -158,23 +161,28 @@ int TIndicePesquisa::atualizar(const QString& nomeConexao)
             return 0;
         marco = q.value(0).toLongLong();
     }
-    if (!db.transaction())
-        return 0;
-    Contatos contatos;
-    bool ok = lerContatos(db, marco, contatos);
-    {
-        Gravacao gravacao(db);
-        for (auto c = contatos.cbegin(); ok && c != contatos.cend(); ++c)
-            ok = gravacao.gravar(c.key(), c.value());
-    }
-    if (ok) {
-        QSqlQuery apagar(db);
-        ok = apagar.prepare("DELETE FROM PESQUISA_PENDENTES WHERE ID <= ?");
-        apagar.addBindValue(marco);
-        ok = ok && apagar.exec();
-    }
-    if (ok && db.commit())
+    // A transação da gravação de registros, a mesma de todo o programa: sem confirmar,
+    // desfaz. Outra estação refazendo os mesmos contatos faz esta desistir sem erro.
+    try {
+        TTransacao transacao(nomeConexao);
+        Contatos contatos;
+        bool ok = lerContatos(db, marco, contatos);
+        {
+            Gravacao gravacao(db);
+            for (auto c = contatos.cbegin(); ok && c != contatos.cend(); ++c)
+                ok = gravacao.gravar(c.key(), c.value());
+        }
+        if (ok) {
+            QSqlQuery apagar(db);
+            ok = apagar.prepare("DELETE FROM PESQUISA_PENDENTES WHERE ID <= ?");
+            apagar.addBindValue(marco);
+            ok = ok && apagar.exec();
+        }
+        if (!ok)
+            return 0;
+        transacao.confirmar();
         return int(contatos.size());
-    db.rollback();
-    return 0;
+    } catch (const EBancoDados&) {
+        return 0;
+    }
 }
