@@ -6,7 +6,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 
 pacotes=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-ibase
-  libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
+  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libcurl4-openssl-dev libpcre2-dev libgsf-1-dev
   python3 python3-aiosmtpd python3-xlrd openssl xvfb xauth fonts-dejavu-core)
 faltam=()
