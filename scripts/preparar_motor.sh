@@ -12,7 +12,7 @@ if [ ! -e "$destino/firebird.conf" ]; then
   {
     echo "# Configuração do motor embarcado do Tramelo"
     echo "#RootDirectory = $destino/"
-    echo "Providers = Engine12"
+    echo "Providers = Remote, Engine12"
     echo "ServerMode = SuperClassic"
   } > "$destino/firebird.conf"
 fi

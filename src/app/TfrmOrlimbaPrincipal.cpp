@@ -133,6 +133,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
     item(mnUsurios, "GerenciarUsurios1", "Gerenciar Usuários", &TfrmOrlimbaPrincipal::abrirFormulario<TfrGerenciaUsuarios>);
     mnUsurios->addSeparator();
     item(mnUsurios, "mmPerfil", "Perfil", &TfrmOrlimbaPrincipal::mmPerfilClick);
+    criarMenuCopias(cadastro);
     cadastro->addSeparator();
     mnAlterarMeusDados = item(cadastro, "mnAlterarMeusDados", "Alterar Meus Dados",
                               &TfrmOrlimbaPrincipal::mnAlterarMeusDadosClick);
@@ -327,6 +328,7 @@ void TfrmOrlimbaPrincipal::aplicarPermissoes()
     mnAlterarMeusDados->setEnabled(fUsuario->SQL_EPermitido(8));
     mnBase->menuAction()->setEnabled(fUsuario->SQL_EPermitido(9));
     mnPessoa->setEnabled(fUsuario->SQL_EPermitido(2));
+    aplicarPermissaoCopias();
 }
 
 void TfrmOrlimbaPrincipal::getAllStyles()

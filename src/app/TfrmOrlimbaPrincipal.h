@@ -119,6 +119,19 @@ private:
     void WhatsAoo1Click(QAction* Sender);
     void SaveFile(const QStringList& sTexto, const QString& sFileName);
     void Sair1Click();
+    // Cópias de segurança (posição 1)
+    void criarMenuCopias(QMenu* cadastro);
+    void aplicarPermissaoCopias();
+    // true (e o aviso) quando o perfil não administra.
+    bool recusarCopias();
+    void mnFazerCopiaClick();
+    void mnRestaurarCopiaClick();
+    void restaurarNaBaseEmbarcada(const QString& arquivo);
+    void restaurarNoServidor(const QString& arquivo);
+    void mnLevarServidorClick();
+    void mnCopiaAutomaticaClick();
+    // No fechamento aceito: a cópia automática, uma vez por dia.
+    void fazerCopiaAutomaticaDoDia();
     void IniciarcomWindowsClick();
     void mnuFixarBarraTarefasClick();
     void Verificaratualizao1Click();
@@ -135,6 +148,9 @@ private:
     QMenu* mnBase = nullptr;
     QMenu* mnUsurios = nullptr;
     QMenu* itemVisual = nullptr;
+    QMenu* mnCopiaSeguranca = nullptr;
+    QAction* mnLevarServidor = nullptr;
+    QAction* mnCopiaAutomatica = nullptr;
     QAction* mnPessoa = nullptr;
     QAction* mnAlterarMeusDados = nullptr;
     QAction* IniciarcomWindows = nullptr;

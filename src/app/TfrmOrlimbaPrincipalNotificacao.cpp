@@ -86,6 +86,7 @@ void TfrmOrlimbaPrincipal::closeEvent(QCloseEvent* evento)
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this);
     if (resposta == QMessageBox::Yes) {
         fFechando = true;
+        fazerCopiaAutomaticaDoDia();
         evento->accept();
         QApplication::quit();
         return;

@@ -2,8 +2,10 @@
 #include "app/TConexaoInicial.h"
 #include "app/TEntradaRoteirizada.h"
 #include "app/TInstanciaUnica.h"
+#include "app/TLinhaDeComando.h"
 #include "app/TMensagemConexao.h"
 #include "app/TSinaisEncerramento.h"
+#include "app/TTrocaDeBase.h"
 #include "app/TfrmOrlimbaPrincipal.h"
 #include "db/TDataModuleGeral.h"
 #include "mail/TSendMailTolmek.h"
@@ -109,8 +111,17 @@ int executar(TAplicacao& app)
 
 int main(int argc, char* argv[])
 {
+    // Sem janela (e sem sessão gráfica): uma tarefa agendada.
+    if (TLinhaDeComando::pedeCopia(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return TLinhaDeComando::copiaDeSeguranca(QCoreApplication::applicationDirPath() + '/',
+                                                 QCoreApplication::arguments());
+    }
     TAplicacao app(argc, argv);
     const int codigo = executar(app);
+    // Uma restauração conferida troca a base só agora, com a conexão fechada.
+    if (TTrocaDeBase::pedida())
+        TTrocaDeBase::executarPendente();
     // Janela e base já fechadas. Uma mensagem ainda em envio derrubaria o processo ao
     // descarregar as bibliotecas: passado o prazo, sai sem descarregá-las.
     if (!TSendMailTolmek::aguardarEnvios(kPrazoEnvios))

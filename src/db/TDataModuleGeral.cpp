@@ -19,8 +19,10 @@ TDataModuleGeral* DataModuleGeral = nullptr;
 const char* const TDataModuleGeral::kSenhaAdministrador = "masterkey";
 
 namespace {
-QString conexaoIni() { return TUtils::AppDataPathRaiz() + "conexao.ini"; }
-QString lerConexao(const char* chave) { return TUtils::GetIniValue(conexaoIni(), "SERVIDOR", chave); }
+QString lerConexao(const char* chave)
+{
+    return TUtils::GetIniValue(TDataModuleGeral::arquivoConexaoIni(), "SERVIDOR", chave);
+}
 int contadorConexoes = 0;
 }
 
@@ -51,14 +53,45 @@ TDataModuleGeral::~TDataModuleGeral()
         DataModuleGeral = nullptr;
 }
 
+QString TDataModuleGeral::arquivoConexaoIni()
+{
+    return TUtils::AppDataPathRaiz() + "conexao.ini";
+}
+
+bool TDataModuleGeral::conexaoIniPedeServidor()
+{
+    return lerConexao("MODO").compare(QLatin1String("SERVIDOR"), Qt::CaseInsensitive) == 0;
+}
+
 bool TDataModuleGeral::embarcado() const
 {
-    return QFile::exists(fPastaPrograma + "plugins/libEngine12.so");
+    return QFile::exists(fPastaPrograma + "plugins/libEngine12.so") && !conexaoIniPedeServidor();
 }
 
 QString TDataModuleGeral::destino() const
 {
-    return embarcado() ? fPastaPrograma + "DataBase/DB.FDB" : retornaNomeServidor() + '/' + retornaPortaServidor();
+    return embarcado() ? caminhoBase() : retornaNomeServidor() + '/' + retornaPortaServidor();
+}
+
+QString TDataModuleGeral::caminhoBase() const
+{
+    return embarcado() ? fPastaPrograma + "DataBase/DB.FDB"
+                       : caminhoNoServidor(fPastaPrograma, retornaDriveServidor(), retornaBancoServidor());
+}
+
+TLocalServico TDataModuleGeral::localServico() const
+{
+    if (embarcado())
+        return {QString(), QString(), kSenhaAdministrador};
+    return {retornaNomeServidor(), retornaPortaServidor(), kSenhaAdministrador};
+}
+
+void TDataModuleGeral::prepararMotor() const
+{
+    TFB::setFBEnbarcado(fPastaPrograma);
+    // O cliente Firebird toma a raiz (firebird.conf, plugins) desta variável.
+    if (embarcado())
+        qputenv("FIREBIRD", QFile::encodeName(QDir::toNativeSeparators(fPastaPrograma)));
 }
 
 QChar TDataModuleGeral::retornaDriveServidor()
@@ -101,23 +134,19 @@ QString TDataModuleGeral::caminhoNoServidor(const QString& pastaPrograma, QChar 
 
 bool TDataModuleGeral::DataModuleCreate(QString* erro)
 {
-    TFB::setFBEnbarcado(fPastaPrograma);
+    prepararMotor();
 
     QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", fNomeConexao);
     // Aberta numa thread no início (a janela "Conectando a" pinta), usada na da interface.
     if (QCoreApplication::instance())
         db.driver()->moveToThread(QCoreApplication::instance()->thread());
-    QString caminho;
     fParametros.clear();
+    const QString caminho = caminhoBase();
     if (embarcado()) {
-        // O cliente Firebird toma a raiz (firebird.conf, plugins) desta variável.
-        qputenv("FIREBIRD", QFile::encodeName(QDir::toNativeSeparators(fPastaPrograma)));
-        caminho = fPastaPrograma + "DataBase/DB.FDB";
         fAvisoSeguranca = TProtecaoArquivoBase::proteger(caminho);
         fParametros << "Database=" + caminho << "User_Name=SYSDBA"
                     << QStringLiteral("Password=") + kSenhaAdministrador << "DriverID=FB" << "Protocol=local";
     } else {
-        caminho = caminhoNoServidor(fPastaPrograma, retornaDriveServidor(), retornaBancoServidor());
         const QString servidor = retornaNomeServidor();
         const QString porta = retornaPortaServidor();
         fParametros << "Database=" + caminho << "User_Name=SYSDBA"

@@ -1,12 +1,14 @@
 #pragma once
 #include "db/TConsulta.h"
+#include "db/copia/TServicoFirebird.h"
 
 #include <QString>
 #include <QStringList>
 
 // A única conexão do processo e as consultas compartilhadas. Embarcado quando o motor
-// está montado ao lado do executável (plugins/libEngine12.so); senão, num servidor
-// Firebird indicado no conexao.ini.
+// está montado ao lado do executável (plugins/libEngine12.so) e o conexao.ini não pede
+// o servidor (MODO=SERVIDOR, gravado por "Levar a base para um servidor..."); senão,
+// num servidor Firebird indicado no conexao.ini.
 class TDataModuleGeral {
 public:
     static const char* const kSenhaAdministrador;
@@ -30,11 +32,20 @@ public:
     QString nomeConexao() const { return fNomeConexao; }
     // Onde a base está, para mostrar: o arquivo embarcado ou "servidor/porta".
     QString destino() const;
+    // A base como o gerenciador de serviços a nomeia (arquivo embarcado, ou caminho ou
+    // apelido no servidor) e onde esse gerenciador roda.
+    QString caminhoBase() const;
+    TLocalServico localServico() const;
+    // Aponta o cliente do Firebird para o motor embarcado da pasta do programa, quando
+    // é ele que vale; antes da primeira conexão ou serviço.
+    void prepararMotor() const;
 
     static QChar retornaDriveServidor();
     static QString retornaNomeServidor();
     static QString retornaPortaServidor();
     static QString retornaBancoServidor();
+    static bool conexaoIniPedeServidor();
+    static QString arquivoConexaoIni();
     static QString caminhoNoServidor(const QString& pastaPrograma, QChar unidade, const QString& banco);
 
     TConsulta FDQuery1;

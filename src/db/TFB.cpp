@@ -30,6 +30,14 @@ void TFB::setFBEnbarcado(const QString& pastaPrograma)
             break;
         }
     }
+    // Levar a base para um servidor e copiar a de um servidor pedem o cliente remoto no
+    // mesmo processo do motor embarcado; ele só atende nomes com máquina ("host:base").
+    for (QString& linha : linhas) {
+        if (linha.trimmed().startsWith(QLatin1String("Providers")) && !linha.contains(QLatin1String("Remote"))) {
+            linha = QStringLiteral("Providers = Remote, Engine12");
+            break;
+        }
+    }
     // Pasta protegida contra gravação: segue com o arquivo como está.
     QSaveFile saida(caminho);
     if (saida.open(QIODevice::WriteOnly)) {

@@ -49,8 +49,11 @@ private slots:
             << QByteArray("RootDirectory = /velho\n")
             << QByteArray("RootDirectory = %P\n");
         QTest::newRow("sem a linha fica igual")
-            << QByteArray("Providers = Engine12\nDefaultDbCachePages = 2048\n")
-            << QByteArray("Providers = Engine12\nDefaultDbCachePages = 2048\n");
+            << QByteArray("Providers = Remote, Engine12\nDefaultDbCachePages = 2048\n")
+            << QByteArray("Providers = Remote, Engine12\nDefaultDbCachePages = 2048\n");
+        QTest::newRow("só o motor embarcado ganha o cliente remoto")
+            << QByteArray("#RootDirectory = /velho\nProviders = Engine12\nServerMode = SuperClassic\n")
+            << QByteArray("RootDirectory = %P\nProviders = Remote, Engine12\nServerMode = SuperClassic\n");
         QTest::newRow("sem espaço antes do = não conta")
             << QByteArray("RootDirectory=/x\n")
             << QByteArray("RootDirectory=/x\n");
