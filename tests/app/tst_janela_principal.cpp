@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,8 @@ private slots:
         janela->show();
         QTEST(janela->findChild<QMenu*>("mnUsurios")->menuAction()->isEnabled(), "usuarios");
         QTEST(janela->findChild<QAction*>("mmPerfil")->isEnabled(), "usuarios");
+        // Cópias de segurança: só a administração (posição 1) vê o menu.
+        QTEST(janela->findChild<QMenu*>("mnCopiaSeguranca")->menuAction()->isVisible(), "usuarios");
         QTEST(janela->findChild<QAction*>("mnAlterarMeusDados")->isEnabled(), "meusDados");
         QTEST(janela->findChild<QMenu*>("mnBase")->menuAction()->isEnabled(), "baseMenu");
         QTEST(janela->findChild<QAction*>("mnPessoa")->isEnabled(), "novaPessoa");
@@ -121,6 +124,28 @@ private slots:
         if (janela->FrameTelaInicialNegocioTarefas)
             QCOMPARE(janela->FrameTelaInicialNegocioTarefas->parentWidget(), janela->tabTarefas);
         QCOMPARE(janela->PageControl1->tabText(0), QString("Contatos"));
+    }
+
+    void copiasRecusadasSemAdministracao_data()
+    {
+        QTest::addColumn<QString>("acao");
+        QTest::newRow("fazer") << "mnFazerCopia";
+        QTest::newRow("restaurar") << "mnRestaurarCopia";
+        QTest::newRow("levar para um servidor") << "mnLevarServidor";
+        QTest::newRow("cópia automática") << "mnCopiaAutomatica";
+    }
+    void copiasRecusadasSemAdministracao()
+    {
+        QFETCH(QString, acao);
+        // Tudo menos a posição 1: a ação em si confere, mesmo chamada por fora do menu.
+        auto janela = entrar("0" + QString(16, '1'));
+        QVERIFY(janela);
+        TDialogos::limparRegistros();
+        janela->findChild<QAction*>(acao)->trigger();
+        QCOMPARE(TDialogos::textos(),
+                 QStringList{"Você não tem premissão para fazer ou restaurar cópias de segurança!"});
+        QVERIFY(!QDir(TUtils::AppDataPathRaiz() + "backups").exists()
+                || QDir(TUtils::AppDataPathRaiz() + "backups").isEmpty());
     }
 
     void loginRecusadoEncerra()
