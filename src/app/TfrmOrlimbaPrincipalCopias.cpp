@@ -46,7 +46,7 @@ void TfrmOrlimbaPrincipal::aplicarPermissaoCopias()
     mnCopiaSeguranca->menuAction()->setVisible(administra);
     mnCopiaSeguranca->menuAction()->setEnabled(administra);
     // Já no servidor, não há base embarcada a levar.
-    mnLevarServidor->setEnabled(administra && DataModuleGeral->embarcado());
+    mnLevarServidor->setEnabled(DataModuleGeral->embarcado());
     mnCopiaAutomatica->setChecked(TCopiaAutomatica::ligada());
 }
 
