@@ -1,4 +1,6 @@
 #pragma once
+#include "db/TCamposLinha.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -16,7 +18,7 @@ class TDinheiro;
 // trocar o texto SQL, dar valor aos parâmetros por nome (sem distinguir maiúsculas;
 // um nome pode aparecer várias vezes), executar ou abrir, ler os campos por nome, fechar.
 // Cada comando se confirma sozinho. Erros do banco saem como EBancoDados.
-class TConsulta {
+class TConsulta : public TCamposLinha {
 public:
     explicit TConsulta(const QString& nomeConexao);
     ~TConsulta();
@@ -42,13 +44,6 @@ public:
     void proximo();
     void fechar();
 
-    QString campoTexto(const QString& nome) const;
-    QDate campoData(const QString& nome) const;
-    QDateTime campoDataHora(const QString& nome) const;
-    qint64 campoInteiro(const QString& nome) const;
-    TDinheiro campoDinheiro(const QString& nome) const;
-    QByteArray campoBlob(const QString& nome) const;
-    bool campoNulo(const QString& nome) const;
 
     // Os primeiros caracteres (pontos de código, como o VARCHAR do Firebird em UTF8
     // conta): um emoji nunca é partido ao meio.
@@ -61,7 +56,7 @@ public:
     static quint64 comandosExecutados();
 
 private:
-    QVariant campo(const QString& nome) const;
+    QVariant campo(const QString& nome) const override;
     void preparar();
 
     QString fNomeConexao;

@@ -1,0 +1,37 @@
+#pragma once
+#include "db/TCamposLinha.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// Leitura numa transação só de leitura (read committed), pela API do Firebird sobre a
+// conexão que o Qt abriu. O Qt confirma cada comando numa transação de escrita, e
+// confirmar uma transação de escrita grava o estado dela na base e espera o disco
+// (uns 8 ms), mesmo quando nada mudou; a só de leitura já nasce confirmada. Serve aos
+// comandos que rodam o tempo todo, como o disparo de cada minuto dos lembretes.
+//
+// abrir() lê todas as linhas para a memória e encerra a transação: é para resultados
+// pequenos. Os parâmetros são os "?" do comando, na ordem (data e hora, data, texto,
+// inteiro ou nulo).
+class TConsultaSomenteLeitura : public TCamposLinha {
+public:
+    explicit TConsultaSomenteLeitura(const QString& nomeConexao);
+
+    void abrir(const QString& sql, const QList<QVariant>& parametros = {});
+    bool eof() const { return fLinha >= fLinhas.size(); }
+    void proximo() { ++fLinha; }
+    int linhas() const { return fLinhas.size(); }
+
+protected:
+    QVariant campo(const QString& nome) const override;
+
+private:
+    QString fNomeConexao;
+    QString fSql;
+    QHash<QString, int> fColunas;  // nome em maiúsculas -> posição
+    QVector<QVector<QVariant>> fLinhas;
+    int fLinha = 0;
+};
