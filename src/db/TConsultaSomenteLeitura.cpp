@@ -2,6 +2,8 @@
 
 #include "db/EBancoDados.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QTime>
@@ -56,18 +58,56 @@ struct Descritor {
     std::unique_ptr<char[]> memoria;
 };
 
-// Transação e comando são desfeitos na saída, também quando uma exceção sai no meio.
+// A transação de leitura de cada conexão, aberta na primeira leitura e mantida entre
+// uma e outra: no motor embarcado (SuperClassic) cada transação que começa grava a
+// página de cabeçalho da base e espera o disco. Só de leitura e read committed, ela vê
+// o que as outras confirmam e não segura a limpeza das versões antigas dos registros.
+struct TransacaoDaConexao {
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+};
+QMutex gMutexTransacoes;
+QHash<QString, TransacaoDaConexao> gTransacoes;
+
+void desfazer(TransacaoDaConexao& t)
+{
+    ISC_STATUS_ARRAY st;
+    if (t.tr)
+        isc_rollback_transaction(st, &t.tr);
+    t.tr = 0;
+}
+
+isc_tr_handle transacaoDe(const QString& nomeConexao, isc_db_handle db, const QString& sql)
+{
+    QMutexLocker trava(&gMutexTransacoes);
+    TransacaoDaConexao& t = gTransacoes[nomeConexao];
+    if (t.tr && t.db == db)
+        return t.tr;
+    // Conexão refeita: a transação antiga morreu com a ligação anterior.
+    desfazer(t);
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
+    ISC_STATUS_ARRAY st;
+    t.db = db;
+    isc_start_transaction(st, &t.tr, 1, &t.db, sizeof tpb, tpb);
+    verificar(st, sql);
+    return t.tr;
+}
+
+// O comando é liberado na saída; num erro, a transação da conexão também é encerrada
+// (a falha pode ter sido a ligação), e a próxima leitura começa outra.
 struct Recursos {
+    QString nomeConexao;
     isc_db_handle db;
     isc_tr_handle tr = 0;
     isc_stmt_handle stmt = 0;
+    bool concluido = false;
     ~Recursos()
     {
         ISC_STATUS_ARRAY st;
         if (stmt)
             isc_dsql_free_statement(st, &stmt, DSQL_drop);
-        if (tr)
-            isc_rollback_transaction(st, &tr);
+        if (!concluido)
+            TConsultaSomenteLeitura::encerrarTransacao(nomeConexao);
     }
 };
 
@@ -234,10 +274,8 @@ void TConsultaSomenteLeitura::abrir(const QString& sql, const QList<QVariant>& p
     fLinha = 0;
 
     ISC_STATUS_ARRAY st;
-    Recursos r{conexaoNativa(fNomeConexao)};
-    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
-    isc_start_transaction(st, &r.tr, 1, &r.db, sizeof tpb, tpb);
-    verificar(st, sql);
+    Recursos r{fNomeConexao, conexaoNativa(fNomeConexao)};
+    r.tr = transacaoDe(fNomeConexao, r.db, sql);
     isc_dsql_allocate_statement(st, &r.db, &r.stmt);
     verificar(st, sql);
 
@@ -281,11 +319,17 @@ void TConsultaSomenteLeitura::abrir(const QString& sql, const QList<QVariant>& p
             linha[i] = valorDaColuna(r, saida.da()->sqlvar[i], sql);
         fLinhas.append(linha);
     }
-    isc_dsql_free_statement(st, &r.stmt, DSQL_drop);
-    r.stmt = 0;
-    isc_commit_transaction(st, &r.tr);
-    verificar(st, sql);
-    r.tr = 0;
+    r.concluido = true;
+}
+
+void TConsultaSomenteLeitura::encerrarTransacao(const QString& nomeConexao)
+{
+    QMutexLocker trava(&gMutexTransacoes);
+    auto achada = gTransacoes.find(nomeConexao);
+    if (achada == gTransacoes.end())
+        return;
+    desfazer(*achada);
+    gTransacoes.erase(achada);
 }
 
 QVariant TConsultaSomenteLeitura::campo(const QString& nome) const

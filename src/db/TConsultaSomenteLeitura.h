@@ -8,14 +8,14 @@
 #include <QVector>
 
 // Leitura numa transação só de leitura (read committed), pela API do Firebird sobre a
-// conexão que o Qt abriu. O Qt confirma cada comando numa transação de escrita, e
-// confirmar uma transação de escrita grava o estado dela na base e espera o disco
-// (uns 8 ms), mesmo quando nada mudou; a só de leitura já nasce confirmada. Serve aos
-// comandos que rodam o tempo todo, como o disparo de cada minuto dos lembretes.
+// conexão que o Qt abriu. O Qt faz cada comando numa transação de escrita que começa e
+// se confirma, e as duas coisas gravam na base e esperam o disco (uns 8 ms), mesmo
+// quando nada mudou. Aqui a conexão tem uma transação só de leitura que fica aberta
+// entre as leituras e vê o que as outras confirmam. Serve aos comandos que rodam o
+// tempo todo, como o disparo de cada minuto dos lembretes.
 //
-// abrir() lê todas as linhas para a memória e encerra a transação: é para resultados
-// pequenos. Os parâmetros são os "?" do comando, na ordem (data e hora, data, texto,
-// inteiro ou nulo).
+// abrir() lê todas as linhas para a memória: é para resultados pequenos. Os parâmetros
+// são os "?" do comando, na ordem (data e hora, data, texto, inteiro ou nulo).
 class TConsultaSomenteLeitura : public TCamposLinha {
 public:
     explicit TConsultaSomenteLeitura(const QString& nomeConexao);
@@ -24,6 +24,10 @@ public:
     bool eof() const { return fLinha >= fLinhas.size(); }
     void proximo() { ++fLinha; }
     int linhas() const { return fLinhas.size(); }
+
+    // Encerra a transação de leitura da conexão; quem fecha a conexão chama antes (o
+    // Firebird não desliga uma conexão com transação aberta).
+    static void encerrarTransacao(const QString& nomeConexao);
 
 protected:
     QVariant campo(const QString& nome) const override;

@@ -1,6 +1,7 @@
 #include "db/TDataModuleGeral.h"
 
 #include "db/TAtualizacaoEsquema.h"
+#include "db/TConsultaSomenteLeitura.h"
 #include "db/TProtecaoArquivoBase.h"
 
 #include "db/TFB.h"
@@ -44,6 +45,7 @@ TDataModuleGeral::~TDataModuleGeral()
     FDQuery4.fechar();
     qryConsulta.fechar();
     if (QSqlDatabase::contains(fNomeConexao)) {
+        TConsultaSomenteLeitura::encerrarTransacao(fNomeConexao);
         QSqlDatabase::database(fNomeConexao, false).close();
         QSqlDatabase::removeDatabase(fNomeConexao);
     }

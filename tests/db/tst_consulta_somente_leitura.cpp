@@ -29,6 +29,16 @@ class TstConsultaSomenteLeitura : public QObject {
 
     TConsultaSomenteLeitura leitura() { return TConsultaSomenteLeitura(base->dataModule().nomeConexao()); }
 
+    int transacoesSoDeLeituraAbertas()
+    {
+        TConsulta& q = base->dataModule().FDQuery1;
+        q.novoSql("SELECT COUNT(*) AS QUANTAS FROM MON$TRANSACTIONS "
+                  "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION AND MON$READ_ONLY = 1");
+        q.abrir();
+        const int quantas = int(q.campoInteiro("QUANTAS"));
+        q.fechar();
+        return quantas;
+    }
 private slots:
     void initTestCase()
     {
@@ -126,6 +136,27 @@ private slots:
         QCOMPARE(so.campoTexto("ISOLAMENTO"), QString("READ COMMITTED"));
         QVERIFY_THROWS_EXCEPTION(EBancoDados, so.abrir("UPDATE T_TIPOS SET S = 1 WHERE ID = 2 RETURNING ID"));
         QCOMPARE(base->contar("T_TIPOS WHERE S = 1"), 0);
+    }
+
+    // A transação fica aberta entre as leituras (começar uma grava na base), vê o que a
+    // conexão comum confirma depois dela e é encerrada antes de a conexão fechar.
+    void transacaoMantidaEntreLeituras()
+    {
+        TConsultaSomenteLeitura so = leitura();
+        so.abrir("SELECT CURRENT_TRANSACTION AS T FROM RDB$DATABASE");
+        const qint64 primeira = so.campoInteiro("T");
+        base->executar("INSERT INTO T_TIPOS (ID, V) VALUES (3, 'depois')");
+        TConsultaSomenteLeitura outra = leitura();
+        outra.abrir("SELECT CURRENT_TRANSACTION AS T, (SELECT V FROM T_TIPOS WHERE ID = 3) AS V FROM RDB$DATABASE");
+        QCOMPARE(outra.campoInteiro("T"), primeira);
+        QCOMPARE(outra.campoTexto("V"), QString("depois"));
+        QCOMPARE(transacoesSoDeLeituraAbertas(), 1);
+
+        TConsultaSomenteLeitura::encerrarTransacao(base->dataModule().nomeConexao());
+        QCOMPARE(transacoesSoDeLeituraAbertas(), 0);
+        so.abrir("SELECT CURRENT_TRANSACTION AS T FROM RDB$DATABASE");
+        QVERIFY(so.campoInteiro("T") != primeira);
+        base->executar("DELETE FROM T_TIPOS WHERE ID = 3");
     }
 
     void errosDoComandoComMensagem()
