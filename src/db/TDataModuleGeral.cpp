@@ -1,6 +1,7 @@
 #include "db/TDataModuleGeral.h"
 
 #include "db/TAtualizacaoEsquema.h"
+#include "db/TConteudoArquivo.h"
 #include "db/TProtecaoArquivoBase.h"
 
 #include "db/TFB.h"
@@ -140,6 +141,7 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
     }
     try {
         TAtualizacaoEsquema(db).atualizar();
+        TConteudoArquivo::apagarAbandonados(db);
     } catch (const EEsquema& falha) {
         db.close();
         fErroDeEsquema = true;
