@@ -308,5 +308,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAnexosGrandes)
+// TAplicacao: a exceção do banco chega ao tratador geral, como no programa.
+int main(int argc, char** argv)
+{
+    TAplicacao app(argc, argv);
+    TstAnexosGrandes t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_anexos_grandes.moc"
