@@ -2,6 +2,7 @@
 
 #include "db/TAtualizacaoEsquema.h"
 #include "db/TConsultaSomenteLeitura.h"
+#include "db/TConteudoArquivo.h"
 #include "db/TProtecaoArquivoBase.h"
 
 #include "db/TFB.h"
@@ -142,6 +143,7 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
     }
     try {
         TAtualizacaoEsquema(db).atualizar();
+        TConteudoArquivo::apagarAbandonados(db);
     } catch (const EEsquema& falha) {
         db.close();
         fErroDeEsquema = true;

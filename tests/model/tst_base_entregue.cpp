@@ -86,13 +86,14 @@ private slots:
                  int(colunas.split(' ').size()));
     }
 
-    // As 29 tabelas dos dados, a versão do esquema e as quatro do índice de pesquisa.
+    // As 29 tabelas dos dados, a versão do esquema, as quatro do índice de pesquisa e a
+    // marca dos anexos pendentes.
     void tabelasDoEsquema()
     {
-        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 34);
+        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 35);
         QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('VERSAO_ESQUEMA', 'PESQUISA_PESSOAS', "
-                              "'PALAVRAS_PESSOAS', 'VOCABULARIO', 'PESQUISA_PENDENTES')"),
-                 5);
+                              "'PALAVRAS_PESSOAS', 'VOCABULARIO', 'PESQUISA_PENDENTES', 'ARQUIVOS_PENDENTES')"),
+                 6);
     }
 
     void textoUtf8()

@@ -1,6 +1,7 @@
 #include "forms/pessoa/TGravacaoComAbas.h"
 
 #include "db/TTransacao.h"
+#include "forms/anexo/TAnexosAdiantados.h"
 #include "forms/pessoa/TframeDetalhes.h"
 #include "model/TVersaoRegistro.h"
 #include "util/TDialogos.h"
@@ -28,6 +29,14 @@ TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, cons
                                 const QList<TframeDetalhes*>& abas, QWidget* pai)
 {
     bool detalhesInteiros = false;
+    // O conteúdo dos anexos novos sobe antes, fora da transação: a janela não congela
+    // enquanto ele vai, e a transação continua curta.
+    QList<TArquivo*> arquivos;
+    for (TframeDetalhes* aba : abas)
+        arquivos += aba->arquivos();
+    TAnexosAdiantados anexos(arquivos);
+    if (!anexos.gravar(pai))
+        return TDesfechoGravacao::Cancelado;
     for (;;) {
         TVersaoRegistro::Situacao situacao;
         {
@@ -39,6 +48,7 @@ TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, cons
                 for (TframeDetalhes* aba : abas)
                     aba->persisteInfos(detalhesInteiros);
                 transacao.confirmar();
+                anexos.confirmar();
                 versao.gravou();
                 return TDesfechoGravacao::Gravado;
             }

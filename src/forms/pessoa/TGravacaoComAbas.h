@@ -14,7 +14,8 @@ enum class TDesfechoGravacao { Gravado, Cancelado, Recarregar };
 // ao tratador geral; a tela não foi tocada e "Salvar" pode ser tentado de novo.
 // Antes de gravar, confere se outra estação alterou ou excluiu o registro depois que
 // esta o abriu, e pergunta: gravar por cima, recarregar ou cancelar; excluído, gravar
-// de novo como novo. oRegistro: "Este contato", "Este negócio".
+// de novo como novo. O conteúdo dos anexos novos vai antes (TAnexosAdiantados);
+// cancelado ali, nada é gravado. oRegistro: "Este contato", "Este negócio".
 TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, const QString& oRegistro,
                                 const std::function<void()>& gravarRegistro,
                                 const QList<TframeDetalhes*>& abas, QWidget* pai);
