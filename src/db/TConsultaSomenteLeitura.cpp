@@ -1,62 +1,27 @@
 #include "db/TConsultaSomenteLeitura.h"
 
 #include "db/EBancoDados.h"
+#include "db/TFirebirdNativo.h"
 
 #include <QHash>
 #include <QMutex>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QTime>
 
-#include <ibase.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
 // O dia zero das datas do Firebird (17/11/1858) no dia juliano do Qt.
 constexpr qint64 kDiaZeroFirebird = 2400001;
 
-QString mensagemDoFirebird(const ISC_STATUS* status)
-{
-    QString texto;
-    char linha[1024];
-    const ISC_STATUS* p = status;
-    while (fb_interpret(linha, sizeof linha, &p)) {
-        if (!texto.isEmpty())
-            texto += '\n';
-        texto += QString::fromLocal8Bit(linha);
-    }
-    return texto;
-}
-
-void verificar(const ISC_STATUS* status, const QString& sql)
-{
-    if (status[0] == 1 && status[1] != 0)
-        throw EBancoDados(QStringLiteral("Erro ao ler do banco de dados: %1\n%2").arg(mensagemDoFirebird(status), sql));
-}
+void verificar(const ISC_STATUS* status, const QString& sql) { conferirStatus(status, sql); }
 
 isc_db_handle conexaoNativa(const QString& nomeConexao)
 {
-    const QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
-    const QVariant h = db.isOpen() ? db.driver()->handle() : QVariant();
-    // O driver entrega o número da conexão da biblioteca cliente (o mesmo tipo dela).
-    if (!h.isValid() || h.metaType() != QMetaType::fromType<isc_db_handle>())
-        throw EBancoDados(QStringLiteral("Conexão com o banco de dados fechada: %1").arg(nomeConexao));
-    return *static_cast<const isc_db_handle*>(h.constData());
+    return ligacaoNativa(QSqlDatabase::database(nomeConexao, false));
 }
-
-struct Descritor {
-    explicit Descritor(short colunas)
-        : memoria(new char[XSQLDA_LENGTH(colunas)]())
-    {
-        da()->version = SQLDA_VERSION1;
-        da()->sqln = colunas;
-    }
-    XSQLDA* da() { return reinterpret_cast<XSQLDA*>(memoria.get()); }
-    std::unique_ptr<char[]> memoria;
-};
 
 // A transação de leitura de cada conexão, aberta na primeira leitura e mantida entre
 // uma e outra: no motor embarcado (SuperClassic) cada transação que começa grava a
@@ -161,27 +126,14 @@ void prepararParametros(XSQLDA* entrada, const QList<QVariant>& valores, QVector
     }
 }
 
-QByteArray lerBlob(Recursos& r, ISC_QUAD id, const QString& sql)
+QByteArray lerBlob(Recursos& r, ISC_QUAD id)
 {
-    ISC_STATUS_ARRAY st;
-    isc_blob_handle blob = 0;
-    isc_open_blob2(st, &r.db, &r.tr, &blob, &id, 0, nullptr);
-    verificar(st, sql);
     QByteArray conteudo;
-    char pedaco[32768];
-    for (;;) {
-        unsigned short lidos = 0;
-        const ISC_STATUS s = isc_get_segment(st, &blob, &lidos, sizeof pedaco, pedaco);
-        if (s != 0 && s != isc_segment) {
-            if (s == isc_segstr_eof)
-                break;
-            ISC_STATUS_ARRAY fechar;
-            isc_close_blob(fechar, &blob);
-            verificar(st, sql);
-        }
-        conteudo.append(pedaco, lidos);
-    }
-    isc_close_blob(st, &blob);
+    lerBlobEmPedacos(r.db, r.tr, id, [&](qint64 total) { conteudo.reserve(total); },
+                     [&](const char* dados, int tamanho) {
+                         conteudo.append(dados, tamanho);
+                         return true;
+                     });
     return conteudo;
 }
 
@@ -252,7 +204,7 @@ QVariant valorDaColuna(Recursos& r, const XSQLVAR& var, const QString& sql)
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, var.sqldata, sizeof id);
-        return lerBlob(r, id, sql);
+        return lerBlob(r, id);
     }
     default:
         throw EBancoDados(QStringLiteral("Tipo de coluna sem leitura (%1) em:\n%2").arg(tipo).arg(sql));
@@ -279,17 +231,17 @@ void TConsultaSomenteLeitura::abrir(const QString& sql, const QList<QVariant>& p
     isc_dsql_allocate_statement(st, &r.db, &r.stmt);
     verificar(st, sql);
 
-    Descritor saida(16);
+    TDescritorSql saida(16);
     const QByteArray texto = sql.toUtf8();
     isc_dsql_prepare(st, &r.tr, &r.stmt, 0, texto.constData(), SQL_DIALECT_V6, saida.da());
     verificar(st, sql);
     if (saida.da()->sqld > saida.da()->sqln) {
-        saida = Descritor(saida.da()->sqld);
+        saida = TDescritorSql(saida.da()->sqld);
         isc_dsql_describe(st, &r.stmt, SQL_DIALECT_V6, saida.da());
         verificar(st, sql);
     }
 
-    Descritor entrada(static_cast<short>(qMax(1, int(parametros.size()))));
+    TDescritorSql entrada(static_cast<short>(qMax(1, int(parametros.size()))));
     isc_dsql_describe_bind(st, &r.stmt, SQL_DIALECT_V6, entrada.da());
     verificar(st, sql);
     QVector<Parametro> valores;
