@@ -34,5 +34,4 @@ void TAvisoReconexao::mostrar(const QString& texto)
                               : (screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600));
     move(area.center().x() - width() / 2, area.top() + 40);
     show();
-    raise();
 }
