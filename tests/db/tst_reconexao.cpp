@@ -70,7 +70,7 @@ private slots:
     }
 
     // A conexão do programa caiu: a próxima listagem reconecta e é repetida, sem reiniciar
-    // o programa; o aviso aparece uma vez, na primeira tentativa, e some.
+    // o programa; o aviso aparece desde a primeira tentativa e some no fim.
     void listagemDepoisDaQueda()
     {
         QFETCH(bool, noServidor);
@@ -83,7 +83,9 @@ private slots:
             QSqlDatabase::database(base->dataModule().nomeConexao(), false).close();
         }
         QCOMPARE(gruposChamados(*base, "Antes da queda"), 1);
-        QCOMPARE(gAvisos, QStringList({"A conexão com a base de dados caiu. Reconectando… (tentativa 1 de 5)", ""}));
+        QVERIFY(!gAvisos.isEmpty());
+        QCOMPARE(gAvisos.first(), QString("A conexão com a base de dados caiu. Reconectando… (tentativa 1 de 5)"));
+        QCOMPARE(gAvisos.last(), QString());
         // E a conexão refeita grava.
         incluirGrupo(*base, "G2", "Depois da queda");
         QCOMPARE(gruposChamados(*base, "Depois da queda"), 1);

@@ -76,7 +76,8 @@ void TServidorFirebirdProprio::parar()
     if (fProcesso.state() == QProcess::NotRunning)
         return;
     fProcesso.terminate();
-    if (!fProcesso.waitForFinished(10000)) {
+    // O Firebird às vezes demora a sair com SIGTERM; para o programa dá no mesmo.
+    if (!fProcesso.waitForFinished(2000)) {
         fProcesso.kill();
         fProcesso.waitForFinished(5000);
     }

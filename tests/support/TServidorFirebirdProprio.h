@@ -11,7 +11,8 @@ public:
     TServidorFirebirdProprio();  // monta a raiz e sobe
     ~TServidorFirebirdProprio();
 
-    // SIGTERM, como o serviço parado ou reiniciado pelo sistema; espera o fim.
+    // SIGTERM, como o serviço parado ou reiniciado pelo sistema (SIGKILL se não sair em
+    // 2 s); espera o fim.
     void parar();
     // Sobe de novo (se parado), na mesma porta, e espera aceitar conexões.
     void subir();
