@@ -1,6 +1,8 @@
 #include "db/TConsulta.h"
 
-#include "db/EBancoDados.h"
+#include "db/EConexaoPerdida.h"
+#include "db/TReconexao.h"
+#include "db/TTransacao.h"
 #include "util/TDinheiro.h"
 
 #include <QSqlDatabase>
@@ -125,7 +127,7 @@ void TConsulta::setBlob(const QString& nome, const QByteArray& conteudo) { setVa
 
 quint64 TConsulta::comandosExecutados() { return gComandos; }
 
-void TConsulta::preparar()
+bool TConsulta::preparar()
 {
     fechar();
     ++gComandos;
@@ -135,43 +137,82 @@ void TConsulta::preparar()
     fQuery->setForwardOnly(true);
     fQuery->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!fQuery->prepare(convertido))
-        throw EBancoDados(fQuery->lastError().text() + "\n" + fSql);
+        return false;
     for (const QString& nome : fParametros) {
         if (!fValores.contains(nome))
             throw EBancoDados(QStringLiteral("Parâmetro sem valor: %1\n%2").arg(nome, fSql));
         const QVariant v = fValores.value(nome);
         fQuery->addBindValue(v.userType() == qMetaTypeId<TextoDinheiro>() ? QVariant(v.value<TextoDinheiro>().texto) : v);
     }
+    return true;
+}
+
+TConsulta::Etapa TConsulta::tentar(bool leitura)
+{
+    if (!preparar())
+        return Etapa::Preparacao;
+    if (!fQuery->exec())
+        return Etapa::Execucao;
+    if (leitura) {
+        fEof = !fQuery->next();
+        if (fEof && fQuery->lastError().isValid())
+            return Etapa::Execucao;
+    }
+    return Etapa::Nenhuma;
+}
+
+void TConsulta::rodar(bool leitura)
+{
+    for (bool repetida = false;; repetida = true) {
+        if (TReconexao::emAndamento())
+            throw EConexaoPerdida::duranteReconexao();
+        const Etapa falhou = tentar(leitura);
+        if (falhou == Etapa::Nenhuma)
+            return;
+        const QString erro = fQuery->lastError().text() + "\n" + fSql;
+        fQuery.reset();
+        if (!TReconexao::conexaoPerdida(fNomeConexao))
+            throw EBancoDados(erro);
+        // Na transação, repetir um comando do meio gravaria só a metade: o servidor
+        // desfez tudo, quem grava refaz a gravação inteira.
+        if (TTransacao::ativa(fNomeConexao))
+            throw EConexaoPerdida::naTransacao();
+        if (repetida || !TReconexao::reconectar(fNomeConexao))
+            throw EConexaoPerdida::semConexao(TReconexao::destino(fNomeConexao), TReconexao::kTentativas);
+        // Fora de transação: a leitura se repete sempre; a escrita só se caiu antes de ir
+        // ao banco, porque a que caiu na execução pode ter sido confirmada.
+        if (!leitura && falhou == Etapa::Execucao)
+            throw EConexaoPerdida::escritaNaoRepetida();
+    }
 }
 
 void TConsulta::executar()
 {
-    preparar();
-    const bool ok = fQuery->exec();
-    const QString erro = fQuery->lastError().text();
+    rodar(false);
     fQuery.reset();
-    if (!ok)
-        throw EBancoDados(erro + "\n" + fSql);
 }
 
 void TConsulta::abrir()
 {
-    preparar();
-    if (!fQuery->exec()) {
-        const QString erro = fQuery->lastError().text();
-        fQuery.reset();
-        throw EBancoDados(erro + "\n" + fSql);
-    }
+    rodar(true);
     fAberta = true;
     fRegistro = fQuery->record();
     fIndices.clear();
-    fEof = !fQuery->next();
 }
 
 void TConsulta::proximo()
 {
-    if (fAberta && !fEof)
-        fEof = !fQuery->next();
+    if (!fAberta || fEof)
+        return;
+    fEof = !fQuery->next();
+    // Uma falha ao buscar a próxima linha não é o fim da lista.
+    if (fEof && fQuery->lastError().isValid()) {
+        const QString erro = fQuery->lastError().text() + "\n" + fSql;
+        fechar();
+        if (TReconexao::conexaoPerdida(fNomeConexao))
+            throw EConexaoPerdida::leituraInterrompida();
+        throw EBancoDados(erro);
+    }
 }
 
 void TConsulta::fechar()

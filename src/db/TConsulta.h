@@ -17,7 +17,8 @@ class TDinheiro;
 // Consulta compartilhada do módulo de dados. Segue os passos das classes de registro:
 // trocar o texto SQL, dar valor aos parâmetros por nome (sem distinguir maiúsculas;
 // um nome pode aparecer várias vezes), executar ou abrir, ler os campos por nome, fechar.
-// Cada comando se confirma sozinho. Erros do banco saem como EBancoDados.
+// Cada comando se confirma sozinho. Erros do banco saem como EBancoDados; a conexão que
+// caiu é refeita e o comando repetido uma vez quando é seguro (EConexaoPerdida quando não).
 class TConsulta : public TCamposLinha {
 public:
     explicit TConsulta(const QString& nomeConexao);
@@ -56,8 +57,12 @@ public:
     static quint64 comandosExecutados();
 
 private:
+    enum class Etapa { Nenhuma, Preparacao, Execucao };  // onde o comando falhou
+
     QVariant campo(const QString& nome) const override;
-    void preparar();
+    bool preparar();
+    Etapa tentar(bool leitura);
+    void rodar(bool leitura);
 
     QString fNomeConexao;
     QString fSql;

@@ -1,6 +1,7 @@
 #include "db/TConsultaSomenteLeitura.h"
 
-#include "db/EBancoDados.h"
+#include "db/EConexaoPerdida.h"
+#include "db/TReconexao.h"
 #include "db/TFirebirdNativo.h"
 
 #include <QHash>
@@ -218,7 +219,26 @@ TConsultaSomenteLeitura::TConsultaSomenteLeitura(const QString& nomeConexao)
 {
 }
 
+// Uma leitura sempre pode ser repetida: com a conexão perdida, reconecta e lê de novo
+// uma vez.
 void TConsultaSomenteLeitura::abrir(const QString& sql, const QList<QVariant>& parametros)
+{
+    for (bool repetida = false;; repetida = true) {
+        if (TReconexao::emAndamento())
+            throw EConexaoPerdida::duranteReconexao();
+        try {
+            ler(sql, parametros);
+            return;
+        } catch (const EBancoDados&) {
+            if (!TReconexao::conexaoPerdida(fNomeConexao))
+                throw;
+            if (repetida || !TReconexao::reconectar(fNomeConexao))
+                throw EConexaoPerdida::semConexao(TReconexao::destino(fNomeConexao), TReconexao::kTentativas);
+        }
+    }
+}
+
+void TConsultaSomenteLeitura::ler(const QString& sql, const QList<QVariant>& parametros)
 {
     fSql = sql;
     fColunas.clear();

@@ -33,6 +33,8 @@ protected:
     QVariant campo(const QString& nome) const override;
 
 private:
+    void ler(const QString& sql, const QList<QVariant>& parametros);
+
     QString fNomeConexao;
     QString fSql;
     QHash<QString, int> fColunas;  // nome em maiúsculas -> posição

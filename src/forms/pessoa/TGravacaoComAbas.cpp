@@ -1,5 +1,6 @@
 #include "forms/pessoa/TGravacaoComAbas.h"
 
+#include "db/EConexaoPerdida.h"
 #include "db/TTransacao.h"
 #include "forms/anexo/TAnexosAdiantados.h"
 #include "forms/pessoa/TframeDetalhes.h"
@@ -37,9 +38,10 @@ TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, cons
     TAnexosAdiantados anexos(arquivos);
     if (!anexos.gravar(pai))
         return TDesfechoGravacao::Cancelado;
+    bool refeita = false;
     for (;;) {
         TVersaoRegistro::Situacao situacao;
-        {
+        try {
             TTransacao transacao;
             situacao = versao.conferir(id);
             if (situacao == TVersaoRegistro::Situacao::Igual) {
@@ -52,6 +54,14 @@ TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, cons
                 versao.gravou();
                 return TDesfechoGravacao::Gravado;
             }
+        } catch (const EConexaoPerdida& queda) {
+            // A conexão caiu no meio: o servidor desfez a transação e a tela está como
+            // estava, então a gravação inteira é refeita uma vez (a nova transação
+            // reconecta antes de começar).
+            if (!queda.desfeitaNoServidor() || refeita)
+                throw;
+            refeita = true;
+            continue;
         }
         // A pergunta espera o usuário fora da transação: a linha não fica travada.
         if (situacao == TVersaoRegistro::Situacao::Excluido) {
