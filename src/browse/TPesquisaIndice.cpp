@@ -51,8 +51,11 @@ QString TPesquisaIndice::achados(Tipo tipo, const QStringList& colunas, bool por
         candidatos << "select pp." + chave + " as id from " + palavras + " pp where pp.palavra starting with "
                 + parametro("PALAVRA");
     else if (!fPalavra.isEmpty())
+        // Do vocabulário às palavras pelo índice delas: com palavras muito repetidas (textos
+        // de tarefa parecidos) o banco preferiria percorrer a tabela das palavras inteira e
+        // procurar cada uma no vocabulário; a expressão do lado do vocabulário o impede.
         candidatos << "select pp." + chave + " as id from vocabulario v join " + palavras
-                + " pp on pp.palavra = v.palavra where v.palavra containing " + parametro("PALAVRA");
+                + " pp on pp.palavra = v.palavra || '' where v.palavra containing " + parametro("PALAVRA");
     else
         candidatos << "select ps." + chave + " as id from " + QString::fromLatin1(t.texto) + " ps";
     if (digitos && !fPalavra.isEmpty())

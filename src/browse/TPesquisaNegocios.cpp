@@ -29,15 +29,15 @@ const QString kOrdem = QStringLiteral("n.data_iniciar, n.data_terminar, n.valor_
 
 // Os negócios que passam pelo filtro, percorrendo o índice das datas e do valor (ou o
 // do valor, na ordem de valor), e só os primeiros ligados ao contato.
-const TPrimeirosPeloIndice kPorDatas("negocios n", "n.id_negocio",
+const TPrimeirosPeloIndice kPorDatas("negocios n", {}, "n.id_negocio",
                                      {"n.data_iniciar", "n.data_terminar", "n.valor_negocio"});
-const TPrimeirosPeloIndice kPorValor("negocios n", "n.id_negocio", {"n.valor_negocio"}, true);
+const TPrimeirosPeloIndice kPorValor("negocios n", {}, "n.id_negocio", {"n.valor_negocio"}, true);
 
-QString comando(const QString& com, const QString& escolhidos, const QString& ordem, const QString& filtro = {})
+QString comando(const QString& com, const QString& escolhidos, const QString& ordem)
 {
     return com + kColunas + " from " + escolhidos
-        + " sel join negocios n on n.id_negocio = sel.id left join pessoas p on p.id_pessoa = n.id_pessoa"
-        + (filtro.isEmpty() ? QString() : " where " + filtro) + " order by " + ordem;
+        + " sel join negocios n on n.id_negocio = sel.id left join pessoas p on p.id_pessoa = n.id_pessoa order by "
+        + ordem;
 }
 
 void novoComando(TConsulta& q, const QString& sql, const QString& idUsuario)
@@ -88,15 +88,20 @@ void TPesquisaNegocios::prepararTexto(TConsulta& q, const QString& idUsuario, co
         prepararTodos(q, idUsuario);
         return;
     }
-    const TPesquisaIndice valor(valorComoNoBanco(TConsulta::inicio(texto, 17)), "_VALOR");
+    // O valor lido à brasileira só vale quando o texto era um valor com separadores.
+    const QString inicio = TConsulta::inicio(texto, 17);
+    const TPesquisaIndice valor(valorComoNoBanco(inicio), "_VALOR");
     QStringList achados{pesquisa.achados(Tipo::Negocios, {"texto", "historicos"}),
                         "select n.id_negocio from (" + pesquisa.achados(Tipo::Pessoas, {"texto", "detalhes"}, true)
                             + ") ap join pessoas p on p.id_pessoa = ap.id join negocios n on n.id_pessoa = "
                               "p.id_pessoa where " + kContatoVisivel};
-    if (valor.normalizado() != pesquisa.normalizado() && !valor.vazio())
+    if (valorComoNoBanco(inicio) != inicio && !valor.vazio())
         achados << valor.achados(Tipo::Negocios, {"texto"});
-    novoComando(q, comando({}, "(select distinct a.id from (" + achados.join(" union all ") + ") a)", kOrdem, kVisivel),
-                idUsuario);
+    // Os primeiros achados na ordem da lista, ordenando só as chaves; depois o resto da linha.
+    const QString primeiros = "(select first 2000 n.id_negocio as id from (select distinct a.id from ("
+        + achados.join(" union all ") + ") a) m join negocios n on n.id_negocio = m.id left join pessoas p on "
+        "p.id_pessoa = n.id_pessoa where " + kVisivel + " order by " + kOrdem + ")";
+    novoComando(q, comando({}, primeiros, kOrdem), idUsuario);
     pesquisa.parametros(q);
     valor.parametros(q);
 }

@@ -16,10 +16,10 @@ const QString kContatoVisivel =
     QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
 // Tarefas na mesma hora ficam na ordem da tarefa: a mesma lista a cada vez.
 const QString kOrdem = QStringLiteral("t.data_hora_efetiva, t.id_tarefa");
-const QString kComNegocio = QStringLiteral("tarefas t left join negocios n on t.id_negocio = n.id_negocio");
+const QString kComNegocio = QStringLiteral(" left join negocios n on t.id_negocio = n.id_negocio");
 
 // As tarefas que passam pelo filtro, percorrendo o índice da hora marcada.
-const TPrimeirosPeloIndice kPorHora(kComNegocio, "t.id_tarefa", {"t.data_hora_efetiva"});
+const TPrimeirosPeloIndice kPorHora("tarefas t", kComNegocio, "t.id_tarefa", {"t.data_hora_efetiva"});
 
 // O negócio e o contato vêm juntos: a listagem não consulta nada por linha. O nome de
 // um contato que o usuário não vê (privado de outra conta) não aparece.
@@ -85,8 +85,11 @@ void TPesquisaTarefas::prepararTexto(TConsulta& q, const QString& idUsuario, con
         "select t.id_tarefa from (" + pesquisa.achados(Tipo::Pessoas, {"texto"})
             + ") ap join pessoas p on p.id_pessoa = ap.id join negocios n on n.id_pessoa = p.id_pessoa join "
               "tarefas t on t.id_negocio = n.id_negocio where " + kContatoVisivel};
-    novoComando(q, comando({}, "(select distinct a.id from (" + achados.join(" union all ") + ") a)", kOrdem, kVisivel),
-                idUsuario);
+    // Os primeiros achados na ordem da lista, ordenando só as chaves; depois o resto da linha.
+    const QString primeiros = "(select first 2000 t.id_tarefa as id from (select distinct a.id from ("
+        + achados.join(" union all ") + ") a) m join tarefas t on t.id_tarefa = m.id" + kComNegocio + " where "
+        + kVisivel + " order by " + kOrdem + ")";
+    novoComando(q, comando({}, primeiros, kOrdem), idUsuario);
     pesquisa.parametros(q);
 }
 
@@ -119,21 +122,25 @@ void TPesquisaTarefas::prepararEntreValores(TConsulta& q, const QString& idUsuar
 }
 
 // As tarefas de um mesmo negócio seguem a hora marcada: a ordem pelos campos do
-// negócio sozinha as deixaria em qualquer ordem. Com etapa ou resultado escolhido só
-// contam tarefas com negócio, e o índice das datas do negócio serve a ordem.
+// negócio sozinha as deixaria em qualquer ordem. As tarefas com negócio vêm pelo índice
+// das datas do negócio; as sem negócio, que na ordem vêm antes de todas, entram à parte.
 void TPesquisaTarefas::prepararVariosCampos(TConsulta& q, const QString& idUsuario, int etapa, int resultado,
                                             int status)
 {
-    QStringList condicoes;
+    QStringList condicoes{kVisivel};
     filtrar(condicoes, "n.etapas = :etapas", etapa, kTodasEtapas);
     filtrar(condicoes, "n.resultado = :resultado", resultado, kTodosResultados);
-    const bool soComNegocio = !condicoes.isEmpty();
     filtrar(condicoes, "t.status = :status", status, kTodosStatus);
-    const TPrimeirosPeloIndice porDatas(
-        soComNegocio ? "negocios n join tarefas t on t.id_negocio = n.id_negocio" : kComNegocio, "t.id_tarefa",
-        {"n.data_iniciar", "n.data_terminar", "n.valor_negocio"});
-    porIndice(q, idUsuario, porDatas, condicoes.join(" and "),
-              "n.data_iniciar, n.data_terminar, n.valor_negocio, p.nome, t.data_hora_efetiva, t.id_tarefa");
+    const QString filtro = condicoes.join(" and ");
+    const TPrimeirosPeloIndice porDatas("negocios n", " join tarefas t on t.id_negocio = n.id_negocio", "t.id_tarefa",
+                                        {"n.data_iniciar", "n.data_terminar", "n.valor_negocio"});
+    const QString escolhidos = "(select e.id from " + porDatas.escolhidos(filtro)
+        + " e union select t.id_tarefa from tarefas t" + kComNegocio + " where t.id_negocio is null and " + filtro
+        + ")";
+    novoComando(q,
+                comando(porDatas.com(filtro), escolhidos,
+                        "n.data_iniciar, n.data_terminar, n.valor_negocio, p.nome, t.data_hora_efetiva, t.id_tarefa"),
+                idUsuario);
     valorDoFiltro(q, "etapas", etapa, kTodasEtapas);
     valorDoFiltro(q, "resultado", resultado, kTodosResultados);
     valorDoFiltro(q, "status", status, kTodosStatus);

@@ -1,8 +1,8 @@
 #include "browse/TPrimeirosPeloIndice.h"
 
-TPrimeirosPeloIndice::TPrimeirosPeloIndice(const QString& origem, const QString& chave, const QStringList& colunas,
-                                           bool decrescente)
-    : fOrigem(origem), fChave(chave), fColunas(colunas), fDecrescente(decrescente)
+TPrimeirosPeloIndice::TPrimeirosPeloIndice(const QString& tabela, const QString& juncoes, const QString& chave,
+                                           const QStringList& colunas, bool decrescente)
+    : fTabela(tabela), fJuncoes(juncoes), fChave(chave), fColunas(colunas), fDecrescente(decrescente)
 {
 }
 
@@ -19,7 +19,7 @@ QString TPrimeirosPeloIndice::com(const QString& filtro) const
         inversa << QStringLiteral("k%1").arg(i) + (fDecrescente ? "" : " desc");
     }
     return QStringLiteral("with primeiros as (select first %1 ").arg(kLimite) + selecionadas.join(", ") + " from "
-        + fOrigem + " where " + filtro + " order by " + ordem.join(", ")
+        + fTabela + fJuncoes + " where " + filtro + " order by " + ordem.join(", ")
         + "), limite as (select first 1 " + QStringList(inversa).replaceInStrings(" desc", "").join(", ")
         + " from primeiros order by " + inversa.join(", ") + ") ";
 }
@@ -29,6 +29,7 @@ QString TPrimeirosPeloIndice::escolhidos(const QString& filtro) const
     QStringList empates;
     for (int i = 0; i < fColunas.size(); ++i)
         empates << fColunas[i] + QStringLiteral(" is not distinct from l.k%1").arg(i);
-    return "(select id from primeiros union select " + fChave + " from " + fOrigem + " join limite l on "
-        + empates.join(" and ") + " where " + filtro + ")";
+    // Os empates partem do último escolhido e chegam à tabela pelo índice.
+    return "(select id from primeiros union select " + fChave + " from limite l join " + fTabela + " on "
+        + empates.join(" and ") + fJuncoes + " where " + filtro + ")";
 }

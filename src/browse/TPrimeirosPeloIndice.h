@@ -11,11 +11,11 @@ class TPrimeirosPeloIndice {
 public:
     static constexpr int kLimite = 2000;
 
-    // origem: tabela com apelido, com junções se o filtro pedir ("tarefas t left join ...");
-    // chave: a coluna que identifica o registro ("t.id_tarefa"); colunas: as da ordem que
-    // o índice serve, todas crescentes ou todas decrescentes.
-    TPrimeirosPeloIndice(const QString& origem, const QString& chave, const QStringList& colunas,
-                         bool decrescente = false);
+    // tabela: a do índice, com apelido ("tarefas t"); juncoes: as que o filtro pede (" left
+    // join negocios n on ..."); chave: a coluna que identifica o registro ("t.id_tarefa");
+    // colunas: as da ordem que o índice serve, todas crescentes ou todas decrescentes.
+    TPrimeirosPeloIndice(const QString& tabela, const QString& juncoes, const QString& chave,
+                         const QStringList& colunas, bool decrescente = false);
 
     // O começo do comando ("with ... "), que vem antes do select.
     QString com(const QString& filtro) const;
@@ -23,7 +23,8 @@ public:
     QString escolhidos(const QString& filtro) const;
 
 private:
-    QString fOrigem;
+    QString fTabela;
+    QString fJuncoes;
     QString fChave;
     QStringList fColunas;
     bool fDecrescente;

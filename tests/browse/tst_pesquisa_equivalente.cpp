@@ -426,13 +426,20 @@ private slots:
 
         // Uma palavra acentuada de um histórico de negócio: no RTF guardado ela está escrita
         // com escapes, e o comando de origem não a acha ali.
-        const QString rtf = coluna("SELECT FIRST 1 TEXTO AS V FROM HISTORICOS_NEGOCIOS ORDER BY ID_HISTORICO").value(0);
-        const QString palavra = palavraMaisComum({TConversorRtf::textoPlano(rtf.toUtf8())},
-                                                 QRegularExpression("^\\w*[^\\x00-\\x7f]\\w*$"));
-        QVERIFY2(!palavra.isEmpty(), qPrintable(rtf));
+        const QRegularExpression acentuada("^\\w*[^\\x00-\\x7f]\\w*$",
+                                           QRegularExpression::UseUnicodePropertiesOption);
+        QString rtf, palavra;
+        for (const QString& texto : coluna("SELECT TEXTO AS V FROM HISTORICOS_NEGOCIOS ORDER BY ID_HISTORICO")) {
+            rtf = texto;
+            palavra = palavraMaisComum({TConversorRtf::textoPlano(rtf.toUtf8())}, acentuada);
+            if (!palavra.isEmpty())
+                break;
+        }
+        QVERIFY(!palavra.isEmpty());
         QVERIFY(!rtf.contains(palavra));
         const QString negocio =
-            coluna("SELECT FIRST 1 ID_NEGOCIO AS V FROM HISTORICOS_NEGOCIOS ORDER BY ID_HISTORICO").value(0);
+            coluna("SELECT ID_NEGOCIO AS V FROM HISTORICOS_NEGOCIOS WHERE TEXTO = '" + QString(rtf).replace("'", "''")
+                   + "' ORDER BY ID_HISTORICO").value(0);
         const QStringList achados = novaTextoNegocios(palavra);
         QVERIFY(std::any_of(achados.cbegin(), achados.cend(), [&](const QString& l) { return l.startsWith(negocio); }));
         QVERIFY(conjunto(achados).contains(conjunto(origemTextoNegocios(palavra, palavra))));
@@ -444,10 +451,11 @@ private slots:
         const QDate inicio(hoje.year(), hoje.month(), 1);
         const QDate fim = inicio.addMonths(1).addDays(-1);
         const QString cabeca = kNegociosOrigem + kNegociosJuncoes;
-        QCOMPARE(novaNegocios([&](TConsulta& q) { TPesquisaNegocios::prepararTodos(q, idUsuario); }),
-                 origemNegocios(kNegociosOrigem + " where " + kNegocioVisivel
-                                    + " order by data_iniciar, data_terminar, valor_negocio",
-                                [](TConsulta&) {}));
+        const QStringList todos = origemNegocios(
+            kNegociosOrigem + " where " + kNegocioVisivel + " order by data_iniciar, data_terminar, valor_negocio",
+            [](TConsulta&) {});
+        QVERIFY(todos.size() > 100);
+        QCOMPARE(novaNegocios([&](TConsulta& q) { TPesquisaNegocios::prepararTodos(q, idUsuario); }), todos);
         for (const QDate& dia : {fim, inicio.addYears(-1), hoje.addMonths(2)}) {
             QCOMPARE(novaNegocios([&](TConsulta& q) { TPesquisaNegocios::prepararTerminarAte(q, idUsuario, dia); }),
                      origemNegocios(cabeca + " WHERE (n.data_terminar <= :data_terminar ) and " + kNegocioVisivel
@@ -497,8 +505,9 @@ private slots:
     void tarefasDemaisFormas()
     {
         const QDate hoje = TRelogio::hoje();
-        QCOMPARE(novaTarefas([&](TConsulta& q) { TPesquisaTarefas::prepararTodos(q, idUsuario); }),
-                 origemTarefas("order by t.data_hora_efetiva", [](TConsulta&) {}));
+        const QStringList todas = origemTarefas("order by t.data_hora_efetiva", [](TConsulta&) {});
+        QVERIFY(todas.size() > 100);
+        QCOMPARE(novaTarefas([&](TConsulta& q) { TPesquisaTarefas::prepararTodos(q, idUsuario); }), todas);
         for (const QString& negocio : coluna("SELECT FIRST 3 ID_NEGOCIO AS V FROM TAREFAS ORDER BY ID_TAREFA"))
             QCOMPARE(novaTarefas([&](TConsulta& q) { TPesquisaTarefas::prepararSomenteNegocio(q, idUsuario, negocio); }),
                      origemTarefas("and n.id_negocio = :id_negocio and n.id_negocio = t.id_negocio order by "
