@@ -6,7 +6,8 @@
 // primeiras colunas da ordem, sem ordenar todos os que passam pelo filtro. Os que
 // empatam com o último escolhido nessas colunas também entram, para que o desempate
 // pelas demais colunas da ordem (o nome do contato, por exemplo) escolha os mesmos que
-// a ordem inteira escolheria.
+// a ordem inteira escolheria. O índice é percorrido uma vez só: os empates vêm de cada
+// escolhido pelo índice.
 class TPrimeirosPeloIndice {
 public:
     static constexpr int kLimite = 2000;
