@@ -92,7 +92,7 @@ void TPesquisaNegocios::prepararTexto(TConsulta& q, const QString& idUsuario, co
     const QString inicio = TConsulta::inicio(texto, 17);
     const TPesquisaIndice valor(valorComoNoBanco(inicio), "_VALOR");
     QStringList achados{pesquisa.achados(Tipo::Negocios, {"texto", "historicos"}),
-                        "select n.id_negocio from (" + pesquisa.achados(Tipo::Pessoas, {"texto", "detalhes"}, true)
+                        "select n.id_negocio from (" + pesquisa.achados(Tipo::Pessoas, {"texto", "detalhes"})
                             + ") ap join pessoas p on p.id_pessoa = ap.id join negocios n on n.id_pessoa = "
                               "p.id_pessoa where " + kContatoVisivel};
     if (valorComoNoBanco(inicio) != inicio && !valor.vazio())
