@@ -100,7 +100,8 @@ private slots:
         const qint64 crescimento = pico() - antes;
         qInfo("100 MB: gravação %lld ms, exportação %lld ms, pico de memória +%lld MB", gravacao, exportacao,
               crescimento / kMB);
-        QVERIFY2(crescimento < 60 * kMB, qPrintable(QString::number(crescimento / kMB) + " MB"));
+        QVERIFY2(crescimento < 60 * kMB + kQuarentenaSanitizador,
+                 qPrintable(QString::number(crescimento / kMB) + " MB"));
     }
 
     // Nenhuma lista lê o conteúdo: abrir as listas de um contato, de um negócio e de um

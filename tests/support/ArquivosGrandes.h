@@ -10,6 +10,14 @@
 namespace ArquivosGrandes {
 
 constexpr qint64 kMB = 1024 * 1024;
+// Sob o AddressSanitizer, os blocos liberados ficam em quarentena (até 256 MB) e entram
+// no pico: ali a medida só pega quem segura o arquivo várias vezes; a compilação comum
+// confere o limite de verdade.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kQuarentenaSanitizador = 256 * kMB;
+#else
+constexpr qint64 kQuarentenaSanitizador = 0;
+#endif
 
 // Bytes aleatórios; false quando não gravou.
 inline bool gerar(const QString& caminho, qint64 tamanho, quint32 semente)
