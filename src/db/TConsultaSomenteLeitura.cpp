@@ -17,13 +17,6 @@ namespace {
 // O dia zero das datas do Firebird (17/11/1858) no dia juliano do Qt.
 constexpr qint64 kDiaZeroFirebird = 2400001;
 
-void verificar(const ISC_STATUS* status, const QString& sql) { conferirStatus(status, sql); }
-
-isc_db_handle conexaoNativa(const QString& nomeConexao)
-{
-    return ligacaoNativa(QSqlDatabase::database(nomeConexao, false));
-}
-
 // A transação de leitura de cada conexão, aberta na primeira leitura e mantida entre
 // uma e outra: no motor embarcado (SuperClassic) cada transação que começa grava a
 // página de cabeçalho da base e espera o disco. Só de leitura e read committed, ela vê
@@ -55,7 +48,7 @@ isc_tr_handle transacaoDe(const QString& nomeConexao, isc_db_handle db, const QS
     ISC_STATUS_ARRAY st;
     t.db = db;
     isc_start_transaction(st, &t.tr, 1, &t.db, sizeof tpb, tpb);
-    verificar(st, sql);
+    conferirStatus(st, sql);
     return t.tr;
 }
 
@@ -246,24 +239,24 @@ void TConsultaSomenteLeitura::ler(const QString& sql, const QList<QVariant>& par
     fLinha = 0;
 
     ISC_STATUS_ARRAY st;
-    Recursos r{fNomeConexao, conexaoNativa(fNomeConexao)};
+    Recursos r{fNomeConexao, ligacaoNativa(QSqlDatabase::database(fNomeConexao, false))};
     r.tr = transacaoDe(fNomeConexao, r.db, sql);
     isc_dsql_allocate_statement(st, &r.db, &r.stmt);
-    verificar(st, sql);
+    conferirStatus(st, sql);
 
     TDescritorSql saida(16);
     const QByteArray texto = sql.toUtf8();
     isc_dsql_prepare(st, &r.tr, &r.stmt, 0, texto.constData(), SQL_DIALECT_V6, saida.da());
-    verificar(st, sql);
+    conferirStatus(st, sql);
     if (saida.da()->sqld > saida.da()->sqln) {
         saida = TDescritorSql(saida.da()->sqld);
         isc_dsql_describe(st, &r.stmt, SQL_DIALECT_V6, saida.da());
-        verificar(st, sql);
+        conferirStatus(st, sql);
     }
 
     TDescritorSql entrada(static_cast<short>(qMax(1, int(parametros.size()))));
     isc_dsql_describe_bind(st, &r.stmt, SQL_DIALECT_V6, entrada.da());
-    verificar(st, sql);
+    conferirStatus(st, sql);
     QVector<Parametro> valores;
     prepararParametros(entrada.da(), parametros, valores, sql);
 
@@ -280,12 +273,12 @@ void TConsultaSomenteLeitura::ler(const QString& sql, const QList<QVariant>& par
     }
 
     isc_dsql_execute(st, &r.tr, &r.stmt, SQL_DIALECT_V6, parametros.isEmpty() ? nullptr : entrada.da());
-    verificar(st, sql);
+    conferirStatus(st, sql);
     for (;;) {
         const ISC_STATUS s = isc_dsql_fetch(st, &r.stmt, SQL_DIALECT_V6, saida.da());
         if (s == 100)
             break;
-        verificar(st, sql);
+        conferirStatus(st, sql);
         QVector<QVariant> linha(colunas);
         for (int i = 0; i < colunas; ++i)
             linha[i] = valorDaColuna(r, saida.da()->sqlvar[i], sql);
