@@ -5,26 +5,34 @@
 FB_RAIZ_SISTEMA=/usr/lib/x86_64-linux-gnu/firebird/3.0
 FB_PORTA_TESTE=${FB_PORTA_TESTE:-3051}
 
+# Raiz própria de um servidor de teste em DIR (vazia), escutando em 127.0.0.1:PORTA, com o
+# SYSDBA na senha do programa, tudo do usuário firebird. Também usada pelos testes que
+# param e sobem um servidor só deles.
+montar_raiz_firebird_teste() {
+  local dir="$1" porta="$2"
+  chmod 755 "$dir"
+  ln -s "$FB_RAIZ_SISTEMA/plugins" "$dir/plugins"
+  ln -s "$FB_RAIZ_SISTEMA/intl" "$dir/intl"
+  ln -s "$FB_RAIZ_SISTEMA/firebird.msg" "$dir/firebird.msg"
+  cp "$FB_RAIZ_SISTEMA/plugins.conf" "$dir/"
+  mkdir -p "$dir/lock" "$dir/bases"
+  cat > "$dir/firebird.conf" <<CONF
+RootDirectory = $dir/
+RemoteServicePort = $porta
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $dir/security3.fdb
+ServerMode = Super
+IpcName = tramelo_teste_$porta
+CONF
+  cp /var/lib/firebird/3.0/system/security3.fdb "$dir/security3.fdb"
+  echo "create or alter user SYSDBA password 'masterkey' using plugin Srp; commit;" |
+    FIREBIRD="$dir" FIREBIRD_LOCK="$dir/lock" isql-fb -q -user SYSDBA "$dir/security3.fdb"
+  chown -R firebird:firebird "$dir"
+}
+
 iniciar_firebird_teste() {
   FB_TESTE_DIR="$(mktemp -d /tmp/tramelo-fb.XXXXXX)"
-  chmod 755 "$FB_TESTE_DIR"
-  ln -s "$FB_RAIZ_SISTEMA/plugins" "$FB_TESTE_DIR/plugins"
-  ln -s "$FB_RAIZ_SISTEMA/intl" "$FB_TESTE_DIR/intl"
-  ln -s "$FB_RAIZ_SISTEMA/firebird.msg" "$FB_TESTE_DIR/firebird.msg"
-  cp "$FB_RAIZ_SISTEMA/plugins.conf" "$FB_TESTE_DIR/"
-  mkdir -p "$FB_TESTE_DIR/lock" "$FB_TESTE_DIR/bases"
-  cat > "$FB_TESTE_DIR/firebird.conf" <<CONF
-RootDirectory = $FB_TESTE_DIR/
-RemoteServicePort = $FB_PORTA_TESTE
-RemoteBindAddress = 127.0.0.1
-SecurityDatabase = $FB_TESTE_DIR/security3.fdb
-ServerMode = Super
-IpcName = tramelo_teste_$$
-CONF
-  cp /var/lib/firebird/3.0/system/security3.fdb "$FB_TESTE_DIR/security3.fdb"
-  echo "create or alter user SYSDBA password 'masterkey' using plugin Srp; commit;" |
-    FIREBIRD="$FB_TESTE_DIR" FIREBIRD_LOCK="$FB_TESTE_DIR/lock" isql-fb -q -user SYSDBA "$FB_TESTE_DIR/security3.fdb"
-  chown -R firebird:firebird "$FB_TESTE_DIR"
+  montar_raiz_firebird_teste "$FB_TESTE_DIR" "$FB_PORTA_TESTE"
   runuser -u firebird -- env FIREBIRD="$FB_TESTE_DIR" FIREBIRD_LOCK="$FB_TESTE_DIR/lock" \
     /usr/sbin/firebird >"$FB_TESTE_DIR/servidor.log" 2>&1 &
   FB_TESTE_PID=$!

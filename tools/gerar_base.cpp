@@ -367,9 +367,10 @@ int main(int argc, char** argv)
         gerador.gerar(argumentos.contatos, argumentos.tarefas);
         negocios = gerador.negocios();
         tarefas = gerador.tarefas();
-        // O índice da pesquisa de contatos sai pronto, como o programa o deixaria.
-        if (TIndicePesquisa::atualizar(dataModule.nomeConexao()) < argumentos.contatos)
-            throw std::runtime_error("o índice da pesquisa de contatos não foi montado");
+        // O índice da pesquisa (contatos, negócios e tarefas) sai pronto, como o programa
+        // o deixaria.
+        if (TIndicePesquisa::atualizar(dataModule.nomeConexao()) < argumentos.contatos + negocios + tarefas)
+            throw std::runtime_error("o índice da pesquisa não foi montado");
         indices.religar();
         indices.atualizarEstatisticas();
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "app/TfrmOrlimbaPrincipal.h"
 
 #include "app/TAplicacao.h"
+#include "app/TAvisoReconexao.h"
 #include "app/TLancador.h"
 #include "app/TLembretes.h"
 #include "app/TVerificadorAtualizacao.h"
@@ -9,6 +10,8 @@
 #include "mail/TSuporte.h"
 #include "browse/TframeTelaInicial.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
+#include "db/EConexaoPerdida.h"
+#include "db/TReconexao.h"
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/base/TfrListaEnderecos.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
@@ -56,6 +59,8 @@ TfrmOrlimbaPrincipal::TfrmOrlimbaPrincipal(const QString& pastaPrograma, QWidget
     criarBarraDeStatus();
     criarIconeDeNotificacao();
     TAplicacao::setTratadorExcecao([this](const std::exception& erro) { ApplicationEvents1Exception(erro); });
+    fAvisoReconexao = std::make_unique<TAvisoReconexao>();
+    TReconexao::setAviso([aviso = fAvisoReconexao.get()](const QString& texto) { aviso->mostrar(texto); });
 
     // Forma de exibição: 1, 2 e 3 marcam o seu item; qualquer outro valor, o primeiro.
     const int forma = exibicaoContatos();
@@ -70,6 +75,7 @@ TfrmOrlimbaPrincipal::~TfrmOrlimbaPrincipal()
     TUtils::SetIniValue(arq, "PageControl1", "PageControl1", QString::number(PageControl1->currentIndex()));
     TUtils::SetIniValue(arq, "PageControl2", "PageControl2", QString::number(PageControl2->currentIndex()));
     TAplicacao::setTratadorExcecao({});
+    TReconexao::setAviso({});
     if (frmOrlimbaPrincipal == this)
         frmOrlimbaPrincipal = nullptr;
 }
@@ -398,6 +404,13 @@ void TfrmOrlimbaPrincipal::encerrar()
 }
 void TfrmOrlimbaPrincipal::ApplicationEvents1Exception(const std::exception& erro)
 {
+    // Conexão caída não é defeito a relatar: o texto diz o que houve e o que fazer. A que
+    // chega enquanto a reconexão espera (um relógio) fica calada: o aviso já está na tela.
+    if (const auto* queda = dynamic_cast<const EConexaoPerdida*>(&erro)) {
+        if (!TReconexao::emAndamento())
+            TDialogos::mensagem(queda->mensagem(), QApplication::activeWindow());
+        return;
+    }
     TRelatorioErro::daExcecao(erro).oferecer();
 }
 

@@ -16,6 +16,7 @@ class QTabWidget;
 class QWidget;
 class TGradeHtml;
 class TNavegador;
+class TAvisoReconexao;
 class TUsuario;
 class TframeTelaInicial;
 class TframeTelaInicialNegocioTarefas;
@@ -140,6 +141,7 @@ private:
 
     QString fPastaPrograma;
     std::unique_ptr<TUsuario> fUsuario;
+    std::unique_ptr<TAvisoReconexao> fAvisoReconexao;
 
     bool fFechando = false;
     // O início (FormCreate) terminou com um usuário.

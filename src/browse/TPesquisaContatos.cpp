@@ -1,8 +1,7 @@
 #include "browse/TPesquisaContatos.h"
 
 #include "db/TConsulta.h"
-#include "db/TIndicePesquisa.h"
-#include "util/TTextoPesquisa.h"
+#include "browse/TPesquisaIndice.h"
 
 namespace {
 
@@ -33,31 +32,6 @@ QString comando(const QString& origem, const QString& filtro = QString())
 }
 
 const QString kPessoas = QStringLiteral("pessoas p");
-
-// Só os contatos que têm a palavra mais longa do texto (pelo vocabulário, também no
-// meio de uma palavra; números pelos seus finais) ou, quando o texto tem dígitos, um
-// telefone ou documento com eles; entre esses, os que contêm o texto inteiro.
-QString origemTexto(const QString& palavra, bool temDigitos)
-{
-    QStringList candidatos;
-    if (TTextoPesquisa::soDigitos(palavra))
-        candidatos << QStringLiteral("select pp.id_pessoa from palavras_pessoas pp where pp.palavra starting with :PALAVRA");
-    else if (!palavra.isEmpty())
-        candidatos << QStringLiteral("select pp.id_pessoa from vocabulario v join palavras_pessoas pp on pp.palavra = "
-                                     "v.palavra where v.palavra containing :PALAVRA");
-    if (temDigitos)
-        candidatos << QStringLiteral("select pp.id_pessoa from palavras_pessoas pp where pp.palavra starting with :TRECHO");
-    if (candidatos.isEmpty())
-        candidatos << QStringLiteral("select ps.id_pessoa from pesquisa_pessoas ps");
-    return "(select distinct c.id_pessoa from (" + candidatos.join(" union all ")
-        + ") c) m join pessoas p on p.id_pessoa = m.id_pessoa join pesquisa_pessoas ps on ps.id_pessoa = p.id_pessoa";
-}
-
-QString filtroTexto(bool temDigitos)
-{
-    return temDigitos ? QStringLiteral("(ps.texto containing :TEXTO or ps.digitos containing :DIGITOS)")
-                      : QStringLiteral("ps.texto containing :TEXTO");
-}
 
 QString aniversarios(bool viraOAno)
 {
@@ -112,23 +86,15 @@ void TPesquisaContatos::prepararTexto(TConsulta& q, const QString& idUsuario, co
 {
     // A caixa para em kMaximoTexto; o que vier de outro lugar é cortado sem partir
     // um caractere.
-    const QString normalizado = TTextoPesquisa::normalizar(TConsulta::inicio(texto, kMaximoTexto));
-    if (normalizado.isEmpty()) {
+    const TPesquisaIndice pesquisa(TConsulta::inicio(texto, kMaximoTexto));
+    if (pesquisa.vazio()) {
         prepararTodos(q, idUsuario);  // texto vazio lista todos os contatos visíveis
         return;
     }
-    TIndicePesquisa::atualizar(q.nomeConexao());
-    const QString palavra = TTextoPesquisa::palavraMaisLonga(normalizado);
-    const QString digitos = TTextoPesquisa::digitos(texto).left(TTextoPesquisa::kTamanhoPalavra);
-    const bool temDigitos = digitos.size() >= TTextoPesquisa::kMenorTrechoDigitos;
-    novoComando(q, comando(origemTexto(palavra, temDigitos), filtroTexto(temDigitos)), idUsuario);
-    q.setTextoInteiro("TEXTO", normalizado);
-    if (!palavra.isEmpty())
-        q.setTextoInteiro("PALAVRA", palavra);
-    if (temDigitos) {
-        q.setTextoInteiro("TRECHO", digitos);
-        q.setTextoInteiro("DIGITOS", digitos);
-    }
+    const QString achados =
+        pesquisa.achados(TPesquisaIndice::Tipo::Pessoas, {"texto", "detalhes", "historicos"}, true);
+    novoComando(q, comando("(" + achados + ") m join pessoas p on p.id_pessoa = m.id"), idUsuario);
+    pesquisa.parametros(q);
 }
 
 void TPesquisaContatos::prepararAniversarios(TConsulta& q, const QString& idUsuario, const QDate& de,

@@ -1,5 +1,7 @@
 #include "browse/TPesquisaNegocios.h"
 
+#include "browse/TPesquisaIndice.h"
+#include "browse/TPrimeirosPeloIndice.h"
 #include "db/TConsulta.h"
 #include "util/TDinheiro.h"
 #include "util/TEditDinheiro.h"
@@ -8,44 +10,49 @@ namespace {
 
 const QString kVisibilidadePrivada = QStringLiteral("1");
 
-// O nome do contato vem na mesma linha: a listagem não consulta o contato de cada negócio.
-// O negócio visível de um contato que o usuário não vê mostra só que o contato é privado.
-const QString kColunas = QStringLiteral(
-    "Select  first 2000  distinct n.titulo, n.id_negocio, n.id_pessoa, n.id_usuario, n.valor_negocio, "
-    "n.data_iniciar, n.data_terminar, n.etapas, n.Visibilidade, n.resultado, n.nota, "
-    "(select case when c.id_usuario = :idUsuario or c.visibilidade <> :VisibilidadePrivada then c.nome "
-    "else '(contato privado)' end from pessoas c where c.id_pessoa = n.id_pessoa) as nome_pessoa from negocios n");
-
-const QString kOrdem = QStringLiteral("order by data_iniciar, data_terminar, valor_negocio, p.nome");
-
 // Um negócio aparece quando o próprio negócio é visível ao usuário (dele, ou não privado).
 const QString kVisivel =
     QStringLiteral("(n.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada)");
+const QString kContatoVisivel =
+    QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
 
-// O valor vira texto antes do CONTAINING: comparado direto, o número é
-// convertido para um texto sem acentos e uma pesquisa acentuada falharia. Os dados do
-// contato só contam quando o contato é visível: achar um negócio pelo telefone de um
-// contato privado revelaria o contato.
-const QString kTexto = QString(
-    " left join historicos_negocios hn on hn.id_negocio = n.id_negocio WHERE "
-    "(((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and ((hpm.url containing :URL) or "
-    "(t.numero like :NUMERO) or (doc.valor containing :DOCUMENTO) or (p.nome containing %1) or "
-    "(p.observacao containing %1))) or (n.observacao containing :Valor) or "
-    "(cast(n.valor_negocio as varchar(24)) containing :VALOR_BANCO) or (n.titulo containing %1) or "
-    "(hn.texto containing %1)) and ").arg(TPesquisaNegocios::parametroTexto())
-    + kVisivel + ' ' + kOrdem;
+// O nome do contato vem na mesma linha: a listagem não consulta o contato de cada negócio.
+// O negócio visível de um contato que o usuário não vê mostra só que o contato é privado.
+const QString kColunas = QStringLiteral(
+    "Select  first 2000  n.titulo, n.id_negocio, n.id_pessoa, n.id_usuario, n.valor_negocio, "
+    "n.data_iniciar, n.data_terminar, n.etapas, n.Visibilidade, n.resultado, n.nota, "
+    "case when p.id_pessoa is null or ") + kContatoVisivel + QStringLiteral(" then p.nome "
+    "else '(contato privado)' end as nome_pessoa");
 
-const QString kTerminarAte =
-    " WHERE (n.data_terminar <= :data_terminar ) and " + kVisivel + ' ' + kOrdem;
+// Empates nas colunas da ordem ficam na ordem do negócio: a mesma lista a cada vez.
+const QString kOrdem = QStringLiteral("n.data_iniciar, n.data_terminar, n.valor_negocio, p.nome, n.id_negocio");
 
-const QString kIniciarAPartirDe =
-    " WHERE (n.data_iniciar >= :data_iniciar) and " + kVisivel + ' ' + kOrdem;
+// Os negócios que passam pelo filtro, percorrendo o índice das datas e do valor (ou o
+// do valor, na ordem de valor), e só os primeiros ligados ao contato.
+const TPrimeirosPeloIndice kPorDatas("negocios n", {}, "n.id_negocio",
+                                     {"n.data_iniciar", "n.data_terminar", "n.valor_negocio"});
+const TPrimeirosPeloIndice kPorValor("negocios n", {}, "n.id_negocio", {"n.valor_negocio"}, true);
 
-const QString kEntreDatas = " WHERE (n.data_iniciar >= :data_iniciar and n.data_terminar <= :data_terminar ) and "
-    + kVisivel + ' ' + kOrdem;
+QString comando(const QString& com, const QString& escolhidos, const QString& ordem)
+{
+    return com + kColunas + " from " + escolhidos
+        + " sel join negocios n on n.id_negocio = sel.id left join pessoas p on p.id_pessoa = n.id_pessoa order by "
+        + ordem;
+}
 
-const QString kEntreValores = " WHERE (n.valor_negocio between :valor1 and :valor2 ) and " + kVisivel
-    + " order by n.valor_negocio desc, data_iniciar, data_terminar, p.nome";
+void novoComando(TConsulta& q, const QString& sql, const QString& idUsuario)
+{
+    q.novoSql(sql);
+    q.setTextoInteiro("idUsuario", idUsuario);
+    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+}
+
+void porIndice(TConsulta& q, const QString& idUsuario, const TPrimeirosPeloIndice& indice, const QString& condicao,
+               const QString& ordem = kOrdem)
+{
+    const QString filtro = kVisivel + (condicao.isEmpty() ? QString() : " and " + condicao);
+    novoComando(q, comando(indice.com(filtro), indice.escolhidos(filtro), ordem), idUsuario);
+}
 
 // Um valor com vírgula ou ponto de milhar é lido como o campo de valor o lê ("1.234,56",
 // "1234,56", "R$ 1.234,56") e comparado como o banco escreve o número ("1234.5600"):
@@ -63,69 +70,58 @@ QString valorComoNoBanco(const QString& texto)
     return banco;
 }
 
-void novoComando(TConsulta& q, const QString& cauda, const QString& idUsuario)
-{
-    q.novoSql(TPesquisaNegocios::cabecalho() + cauda);
-    q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
-}
-
 } // namespace
-
-QString TPesquisaNegocios::parametroTexto()
-{
-    return "cast(:NOME as varchar(" + QString::number(kMaximoTexto) + "))";
-}
-
-const QString& TPesquisaNegocios::cabecalho()
-{
-    static const QString cabecalho = kColunas
-        + QStringLiteral(
-              " left join pessoas p on p.id_pessoa = n.id_pessoa left join telefones t on p.id_Pessoa = t.id_Pessoa "
-              "left join tipos_telefone tt on t.id_tipo_Telefone = tt.id_Tipo_Telefone left join operadoras o on "
-              "t.id_Operadora = o.id_Operadora left join hp_midias_sociais hpm on p.id_Pessoa = hpm.id_Pessoa left "
-              "join hp_tipos_midia_social hpmt on hpmt.id_tipo_midia_social = hpm.id_tipo_midia_social left join "
-              "status s on p.id_Status = s.id_Status left join documentos doc on p.id_pessoa = doc.id_pessoa left "
-              "join grupos g on p.id_grupo = g.id_grupo");
-    return cabecalho;
-}
 
 void TPesquisaNegocios::prepararTodos(TConsulta& q, const QString& idUsuario)
 {
-    q.novoSql(kColunas);
-    q.adicionarSql("where " + kVisivel);
-    q.adicionarSql("order by data_iniciar, data_terminar, valor_negocio");
-    q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+    porIndice(q, idUsuario, kPorDatas, {}, "n.data_iniciar, n.data_terminar, n.valor_negocio, n.id_negocio");
 }
 
+// Pelo índice da pesquisa: os negócios com o texto no título, na observação, no valor
+// (também lido à brasileira) ou nos históricos, e os negócios dos contatos visíveis com
+// ele no nome, na observação, nos telefones, documentos ou endereços web.
 void TPesquisaNegocios::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
 {
-    novoComando(q, kTexto, idUsuario);
-    q.setTextoInteiro("URL", TConsulta::inicio(texto, 254));
-    q.setTextoInteiro("NUMERO", '%' + TConsulta::inicio(texto, 15) + '%');
-    q.setTextoInteiro("DOCUMENTO", TConsulta::inicio(texto, 15));
-    q.setTextoInteiro("Valor", TConsulta::inicio(texto, 17));
-    q.setTextoInteiro("VALOR_BANCO", valorComoNoBanco(TConsulta::inicio(texto, 17)));
-    q.setTextoInteiro("NOME", TConsulta::inicio(texto, kMaximoTexto));
+    using Tipo = TPesquisaIndice::Tipo;
+    const TPesquisaIndice pesquisa(TConsulta::inicio(texto, kMaximoTexto));
+    if (pesquisa.vazio()) {
+        prepararTodos(q, idUsuario);
+        return;
+    }
+    // O valor lido à brasileira só vale quando o texto era um valor com separadores.
+    const QString inicio = TConsulta::inicio(texto, 17);
+    const TPesquisaIndice valor(valorComoNoBanco(inicio), "_VALOR");
+    QStringList achados{pesquisa.achados(Tipo::Negocios, {"texto", "historicos"}),
+                        "select n.id_negocio from (" + pesquisa.achados(Tipo::Pessoas, {"texto", "detalhes"})
+                            + ") ap join pessoas p on p.id_pessoa = ap.id join negocios n on n.id_pessoa = "
+                              "p.id_pessoa where " + kContatoVisivel};
+    if (valorComoNoBanco(inicio) != inicio && !valor.vazio())
+        achados << valor.achados(Tipo::Negocios, {"texto"});
+    // Os primeiros achados na ordem da lista, ordenando só as chaves; depois o resto da linha.
+    const QString primeiros = "(select first 2000 n.id_negocio as id from (select distinct a.id from ("
+        + achados.join(" union all ") + ") a) m join negocios n on n.id_negocio = m.id left join pessoas p on "
+        "p.id_pessoa = n.id_pessoa where " + kVisivel + " order by " + kOrdem + ")";
+    novoComando(q, comando({}, primeiros, kOrdem), idUsuario);
+    pesquisa.parametros(q);
+    valor.parametros(q);
 }
 
 void TPesquisaNegocios::prepararTerminarAte(TConsulta& q, const QString& idUsuario, const QDate& ate)
 {
-    novoComando(q, kTerminarAte, idUsuario);
+    porIndice(q, idUsuario, kPorDatas, "n.data_terminar <= :data_terminar");
     q.setData("data_terminar", ate);
 }
 
 void TPesquisaNegocios::prepararIniciarAPartirDe(TConsulta& q, const QString& idUsuario, const QDate& de)
 {
-    novoComando(q, kIniciarAPartirDe, idUsuario);
+    porIndice(q, idUsuario, kPorDatas, "n.data_iniciar >= :data_iniciar");
     q.setData("data_iniciar", de);
 }
 
 void TPesquisaNegocios::prepararEntreDatas(TConsulta& q, const QString& idUsuario, const QDate& de,
                                            const QDate& ate)
 {
-    novoComando(q, kEntreDatas, idUsuario);
+    porIndice(q, idUsuario, kPorDatas, "n.data_iniciar >= :data_iniciar and n.data_terminar <= :data_terminar");
     q.setData("data_iniciar", de);
     q.setData("data_terminar", ate);
 }
@@ -133,21 +129,22 @@ void TPesquisaNegocios::prepararEntreDatas(TConsulta& q, const QString& idUsuari
 void TPesquisaNegocios::prepararEntreValores(TConsulta& q, const QString& idUsuario, const TDinheiro& de,
                                              const TDinheiro& ate)
 {
-    novoComando(q, kEntreValores, idUsuario);
+    porIndice(q, idUsuario, kPorValor, "n.valor_negocio between :valor1 and :valor2",
+              "n.valor_negocio desc, n.data_iniciar, n.data_terminar, p.nome, n.id_negocio");
     q.setDinheiro("valor1", de);
     q.setDinheiro("valor2", ate);
 }
 
 void TPesquisaNegocios::prepararEtapaResultado(TConsulta& q, const QString& idUsuario, int etapa, int resultado)
 {
-    novoComando(q, " WHERE " + kVisivel + ' ', idUsuario);
-    if (etapa != kTodasEtapas) {
-        q.adicionarSql("AND n.etapas = :etapas");
+    QStringList condicoes;
+    if (etapa != kTodasEtapas)
+        condicoes << "n.etapas = :etapas";
+    if (resultado != kTodosResultados)
+        condicoes << "n.resultado = :resultado";
+    porIndice(q, idUsuario, kPorDatas, condicoes.join(" and "));
+    if (etapa != kTodasEtapas)
         q.setTextoInteiro("etapas", QString::number(etapa));
-    }
-    if (resultado != kTodosResultados) {
-        q.adicionarSql("AND n.resultado = :resultado");
+    if (resultado != kTodosResultados)
         q.setTextoInteiro("resultado", QString::number(resultado));
-    }
-    q.adicionarSql(kOrdem);
 }

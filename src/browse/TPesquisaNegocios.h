@@ -5,10 +5,11 @@
 class TConsulta;
 class TDinheiro;
 
-// Os comandos do navegador de negócios. A listagem completa decide a
-// visibilidade pelo próprio negócio; as pesquisas juntam o contato com seus
-// telefones, endereços web e documentos e decidem pela visibilidade do contato.
-// Todas trazem até 2000 negócios, cada um uma vez só.
+// Os comandos do navegador de negócios. Todos decidem a visibilidade pelo próprio
+// negócio e trazem até 2000 negócios, cada um uma vez só, escolhidos antes de juntar o
+// contato: pelo índice das datas ou do valor, ou, na pesquisa por texto, pelo índice
+// da pesquisa (sem maiúsculas e acentos; os dados do contato só contam quando o
+// contato é visível ao usuário).
 //
 // Cada preparar* troca o texto da consulta e dá valor aos parâmetros; quem chama abre.
 class TPesquisaNegocios {
@@ -19,14 +20,8 @@ public:
     static constexpr int kTodasEtapas = 5;
     static constexpr int kTodosResultados = 3;
 
-    // Texto mais longo que a pesquisa de negócios e de tarefas aceita: a caixa para aí,
-    // e o comando o compara como um VARCHAR desse tamanho (nenhum texto faz o banco
-    // recusar a pesquisa).
+    // Texto mais longo que a pesquisa de negócios e de tarefas aceita: a caixa para aí.
     static constexpr int kMaximoTexto = 500;
-    // O texto como parâmetro :NOME desse tamanho.
-    static QString parametroTexto();
-
-    static const QString& cabecalho();
 
     static void prepararTodos(TConsulta& q, const QString& idUsuario);                                // 0
     static void prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto);           // 1

@@ -1,83 +1,104 @@
 #include "browse/TPesquisaTarefas.h"
 
+#include "browse/TPesquisaIndice.h"
 #include "browse/TPesquisaNegocios.h"
+#include "browse/TPrimeirosPeloIndice.h"
 #include "db/TConsulta.h"
 #include "util/TDinheiro.h"
-#include "util/TRtfEscritor.h"
 
 #include <QTime>
 
 namespace {
 
 const QString kVisibilidadePrivada = QStringLiteral("1");
-const QString kVisivel =
-    QStringLiteral("where ( t.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada) ");
-const QString kOrdem = QStringLiteral("order by t.data_hora_efetiva");
-// O texto em RTF escreve cada letra fora do ASCII com vários caracteres; o maior
-// VARCHAR em UTF8 tem 8191.
-constexpr int kMaximoRtf = 8191;
+const QString kVisivel = QStringLiteral("(t.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada)");
+const QString kContatoVisivel =
+    QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
+// Tarefas na mesma hora ficam na ordem da tarefa: a mesma lista a cada vez.
+const QString kOrdem = QStringLiteral("t.data_hora_efetiva, t.id_tarefa");
+const QString kComNegocio = QStringLiteral(" left join negocios n on t.id_negocio = n.id_negocio");
+
+// As tarefas que passam pelo filtro, percorrendo o índice da hora marcada.
+const TPrimeirosPeloIndice kPorHora("tarefas t", kComNegocio, "t.id_tarefa", {"t.data_hora_efetiva"});
 
 // O negócio e o contato vêm juntos: a listagem não consulta nada por linha. O nome de
 // um contato que o usuário não vê (privado de outra conta) não aparece.
-void novoComando(TConsulta& q, const QString& idUsuario)
+QString comando(const QString& com, const QString& escolhidos, const QString& ordem, const QString& filtro = {})
 {
-    q.novoSql("select  first 2000  n.id_negocio, t.id_tarefa, t.data_hora_efetiva, t.texto, n.titulo, "
-              "n.valor_negocio, case when p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada "
-              "then p.nome else '(contato privado)' end as nome, t.status from tarefas t");
-    q.adicionarSql("left join negocios n on t.id_negocio = n.id_negocio");
-    q.adicionarSql("left join pessoas p on p.id_pessoa = n.id_pessoa");
+    return com
+        + "select  first 2000  n.id_negocio, t.id_tarefa, t.data_hora_efetiva, t.texto, n.titulo, "
+          "n.valor_negocio, case when " + kContatoVisivel + " then p.nome else '(contato privado)' end as nome, "
+          "t.status from " + escolhidos + " sel join tarefas t on t.id_tarefa = sel.id left join negocios n on "
+          "t.id_negocio = n.id_negocio left join pessoas p on p.id_pessoa = n.id_pessoa"
+        + (filtro.isEmpty() ? QString() : " where " + filtro) + " order by " + ordem;
+}
+
+void novoComando(TConsulta& q, const QString& sql, const QString& idUsuario)
+{
+    q.novoSql(sql);
     q.setTextoInteiro("idUsuario", idUsuario);
     q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
 }
 
-// Condição opcional de uma lista: o índice de "Todos" não filtra.
-void filtrar(TConsulta& q, const QString& linha, const QString& parametro, int indice, int indiceTodos)
+void porIndice(TConsulta& q, const QString& idUsuario, const TPrimeirosPeloIndice& indice, const QString& condicao,
+               const QString& ordem)
 {
-    if (indice == indiceTodos)
-        return;
-    q.adicionarSql(linha);
-    q.setTextoInteiro(parametro, QString::number(indice));
+    const QString filtro = kVisivel + (condicao.isEmpty() ? QString() : " and " + condicao);
+    novoComando(q, comando(indice.com(filtro), indice.escolhidos(filtro), ordem), idUsuario);
+}
+
+// Condição opcional de uma lista: o índice de "Todos" não filtra.
+void filtrar(QStringList& condicoes, const QString& condicao, int indice, int indiceTodos)
+{
+    if (indice != indiceTodos)
+        condicoes << condicao;
+}
+
+void valorDoFiltro(TConsulta& q, const QString& parametro, int indice, int indiceTodos)
+{
+    if (indice != indiceTodos)
+        q.setTextoInteiro(parametro, QString::number(indice));
 }
 
 } // namespace
 
 void TPesquisaTarefas::prepararTodos(TConsulta& q, const QString& idUsuario)
 {
-    novoComando(q, idUsuario);
-    q.adicionarSql("where (t.id_Usuario = :idUsuario or n.Visibilidade <> :Visibilidade)");
-    q.adicionarSql(kOrdem);
-    q.setTextoInteiro("Visibilidade", kVisibilidadePrivada);
+    porIndice(q, idUsuario, kPorHora, {}, kOrdem);
 }
 
-// O texto da tarefa é guardado em RTF, com os acentos escritos como \'hh: a
-// tarefa também é procurada pelo texto assim escrito, senão "reunião" nunca
-// acharia a tarefa que o diz. O valor vira texto antes do CONTAINING, como no
-// navegador de negócios.
+// Pelo índice da pesquisa: as tarefas com o texto no texto da tarefa (o que o usuário vê,
+// não o RTF guardado), as tarefas dos negócios com ele no título, na observação ou no
+// valor, e as dos negócios de contatos visíveis com ele no nome ou na observação.
 void TPesquisaTarefas::prepararTexto(TConsulta& q, const QString& idUsuario, const QString& texto)
 {
-    novoComando(q, idUsuario);
-    q.adicionarSql(kVisivel + "and ");
-    q.adicionarSql(QString("((t.texto containing %1) or (t.texto containing %2) or (n.observacao containing %1) "
-                           "or (cast(n.valor_negocio as varchar(24)) containing :Valor) or (n.titulo containing %1) or "
-                           "((p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada) and "
-                           "((p.nome containing %1) or (p.observacao containing %1))))")
-                       .arg(TPesquisaNegocios::parametroTexto(),
-                            "cast(:TEXTO_RTF as varchar(" + QString::number(kMaximoRtf) + "))"));
-    q.adicionarSql(kOrdem);
-    const QString nome = TConsulta::inicio(texto, TPesquisaNegocios::kMaximoTexto);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
-    q.setTextoInteiro("Valor", TConsulta::inicio(texto, 17));
-    q.setTextoInteiro("NOME", nome);
-    q.setTextoInteiro("TEXTO_RTF", TConsulta::inicio(QString::fromLatin1(TRtfEscritor::texto(nome)), kMaximoRtf));
+    using Tipo = TPesquisaIndice::Tipo;
+    const TPesquisaIndice pesquisa(TConsulta::inicio(texto, TPesquisaNegocios::kMaximoTexto));
+    if (pesquisa.vazio()) {
+        prepararTodos(q, idUsuario);
+        return;
+    }
+    const QStringList achados{
+        pesquisa.achados(Tipo::Tarefas, {"texto"}),
+        "select t.id_tarefa from (" + pesquisa.achados(Tipo::Negocios, {"texto"})
+            + ") an join tarefas t on t.id_negocio = an.id",
+        "select t.id_tarefa from (" + pesquisa.achados(Tipo::Pessoas, {"texto"})
+            + ") ap join pessoas p on p.id_pessoa = ap.id join negocios n on n.id_pessoa = p.id_pessoa join "
+              "tarefas t on t.id_negocio = n.id_negocio where " + kContatoVisivel};
+    // Os primeiros achados na ordem da lista, ordenando só as chaves; depois o resto da linha.
+    const QString primeiros = "(select first 2000 t.id_tarefa as id from (select distinct a.id from ("
+        + achados.join(" union all ") + ") a) m join tarefas t on t.id_tarefa = m.id" + kComNegocio + " where "
+        + kVisivel + " order by " + kOrdem + ")";
+    novoComando(q, comando({}, primeiros, kOrdem), idUsuario);
+    pesquisa.parametros(q);
 }
 
 void TPesquisaTarefas::prepararSomenteNegocio(TConsulta& q, const QString& idUsuario, const QString& idNegocio)
 {
-    novoComando(q, idUsuario);
-    q.adicionarSql("where (t.id_Usuario = :idUsuario or n.Visibilidade <> :Visibilidade) and n.id_negocio = "
-                   ":id_negocio and n.id_negocio = t.id_negocio ");
-    q.adicionarSql(kOrdem);
-    q.setTextoInteiro("Visibilidade", kVisibilidadePrivada);
+    novoComando(q,
+                comando({}, "(select t.id_tarefa as id from tarefas t where t.id_negocio = :id_negocio)", kOrdem,
+                        kVisivel),
+                idUsuario);
     q.setId("id_negocio", idNegocio);
 }
 
@@ -86,11 +107,7 @@ void TPesquisaTarefas::prepararSomenteNegocio(TConsulta& q, const QString& idUsu
 void TPesquisaTarefas::prepararEntreDatas(TConsulta& q, const QString& idUsuario, const QDate& de,
                                           const QDate& ate)
 {
-    novoComando(q, idUsuario);
-    q.adicionarSql(kVisivel + "and ");
-    q.adicionarSql("(t.data_hora_efetiva between :data_iniciar and  :data_terminar)");
-    q.adicionarSql(kOrdem);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+    porIndice(q, idUsuario, kPorHora, "t.data_hora_efetiva between :data_iniciar and :data_terminar", kOrdem);
     q.setDataHora("data_iniciar", QDateTime(de, QTime(0, 0)));
     q.setDataHora("data_terminar", QDateTime(ate, QTime(23, 59, 59, 999)));
 }
@@ -98,25 +115,33 @@ void TPesquisaTarefas::prepararEntreDatas(TConsulta& q, const QString& idUsuario
 void TPesquisaTarefas::prepararEntreValores(TConsulta& q, const QString& idUsuario, const TDinheiro& de,
                                             const TDinheiro& ate)
 {
-    novoComando(q, idUsuario);
-    q.adicionarSql(kVisivel + "and ");
-    q.adicionarSql("(n.valor_negocio between :valor1 and :valor2 )");
-    q.adicionarSql("order by t.data_hora_efetiva, n.valor_negocio");
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+    porIndice(q, idUsuario, kPorHora, "n.valor_negocio between :valor1 and :valor2",
+              "t.data_hora_efetiva, n.valor_negocio, t.id_tarefa");
     q.setDinheiro("valor1", de);
     q.setDinheiro("valor2", ate);
 }
 
 // As tarefas de um mesmo negócio seguem a hora marcada: a ordem pelos campos do
-// negócio sozinha as deixaria em qualquer ordem.
+// negócio sozinha as deixaria em qualquer ordem. As tarefas com negócio vêm pelo índice
+// das datas do negócio; as sem negócio, que na ordem vêm antes de todas, entram à parte.
 void TPesquisaTarefas::prepararVariosCampos(TConsulta& q, const QString& idUsuario, int etapa, int resultado,
                                             int status)
 {
-    novoComando(q, idUsuario);
-    q.adicionarSql(kVisivel);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
-    filtrar(q, "AND n.etapas = :etapas", "etapas", etapa, kTodasEtapas);
-    filtrar(q, "AND n.resultado = :resultado", "resultado", resultado, kTodosResultados);
-    filtrar(q, "AND t.status = :status", "status", status, kTodosStatus);
-    q.adicionarSql("order by data_iniciar, data_terminar, valor_negocio, p.nome, t.data_hora_efetiva");
+    QStringList condicoes{kVisivel};
+    filtrar(condicoes, "n.etapas = :etapas", etapa, kTodasEtapas);
+    filtrar(condicoes, "n.resultado = :resultado", resultado, kTodosResultados);
+    filtrar(condicoes, "t.status = :status", status, kTodosStatus);
+    const QString filtro = condicoes.join(" and ");
+    const TPrimeirosPeloIndice porDatas("negocios n", " join tarefas t on t.id_negocio = n.id_negocio", "t.id_tarefa",
+                                        {"n.data_iniciar", "n.data_terminar", "n.valor_negocio"});
+    const QString escolhidos = "(select e.id from " + porDatas.escolhidos(filtro)
+        + " e union select t.id_tarefa from tarefas t" + kComNegocio + " where t.id_negocio is null and " + filtro
+        + ")";
+    novoComando(q,
+                comando(porDatas.com(filtro), escolhidos,
+                        "n.data_iniciar, n.data_terminar, n.valor_negocio, p.nome, t.data_hora_efetiva, t.id_tarefa"),
+                idUsuario);
+    valorDoFiltro(q, "etapas", etapa, kTodasEtapas);
+    valorDoFiltro(q, "resultado", resultado, kTodosResultados);
+    valorDoFiltro(q, "status", status, kTodosStatus);
 }

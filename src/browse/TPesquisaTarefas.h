@@ -7,7 +7,9 @@ class TDinheiro;
 
 // Os comandos do navegador de tarefas. Todos trazem até 2000 tarefas com o
 // negócio e o contato de cada uma na mesma linha, e listam a tarefa quando ela é
-// da conta ou quando o negócio dela não é privado.
+// da conta ou quando o negócio dela não é privado. As tarefas são escolhidas antes de
+// juntar o contato: pelo índice da hora marcada ou das datas do negócio, ou, na
+// pesquisa por texto, pelo índice da pesquisa (sem maiúsculas e acentos).
 //
 // Cada preparar* troca o texto da consulta e dá valor aos parâmetros; quem chama abre.
 class TPesquisaTarefas {

@@ -1,6 +1,8 @@
 #include "db/TConsulta.h"
 
-#include "db/EBancoDados.h"
+#include "db/EConexaoPerdida.h"
+#include "db/TReconexao.h"
+#include "db/TTransacao.h"
 #include "util/TDinheiro.h"
 
 #include <QSqlDatabase>
@@ -125,7 +127,7 @@ void TConsulta::setBlob(const QString& nome, const QByteArray& conteudo) { setVa
 
 quint64 TConsulta::comandosExecutados() { return gComandos; }
 
-void TConsulta::preparar()
+bool TConsulta::preparar()
 {
     fechar();
     ++gComandos;
@@ -135,43 +137,82 @@ void TConsulta::preparar()
     fQuery->setForwardOnly(true);
     fQuery->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!fQuery->prepare(convertido))
-        throw EBancoDados(fQuery->lastError().text() + "\n" + fSql);
+        return false;
     for (const QString& nome : fParametros) {
         if (!fValores.contains(nome))
             throw EBancoDados(QStringLiteral("Parâmetro sem valor: %1\n%2").arg(nome, fSql));
         const QVariant v = fValores.value(nome);
         fQuery->addBindValue(v.userType() == qMetaTypeId<TextoDinheiro>() ? QVariant(v.value<TextoDinheiro>().texto) : v);
     }
+    return true;
+}
+
+TConsulta::Etapa TConsulta::tentar(bool leitura)
+{
+    if (!preparar())
+        return Etapa::Preparacao;
+    if (!fQuery->exec())
+        return Etapa::Execucao;
+    if (leitura) {
+        fEof = !fQuery->next();
+        if (fEof && fQuery->lastError().isValid())
+            return Etapa::Execucao;
+    }
+    return Etapa::Nenhuma;
+}
+
+void TConsulta::rodar(bool leitura)
+{
+    for (bool repetida = false;; repetida = true) {
+        if (TReconexao::emAndamento())
+            throw EConexaoPerdida::duranteReconexao();
+        const Etapa falhou = tentar(leitura);
+        if (falhou == Etapa::Nenhuma)
+            return;
+        const QString erro = fQuery->lastError().text() + "\n" + fSql;
+        fQuery.reset();
+        if (!TReconexao::conexaoPerdida(fNomeConexao))
+            throw EBancoDados(erro);
+        // Na transação, repetir um comando do meio gravaria só a metade: o servidor
+        // desfez tudo, quem grava refaz a gravação inteira.
+        if (TTransacao::ativa(fNomeConexao))
+            throw EConexaoPerdida::naTransacao();
+        if (repetida || !TReconexao::reconectar(fNomeConexao))
+            throw EConexaoPerdida::semConexao(TReconexao::destino(fNomeConexao), TReconexao::kTentativas);
+        // Fora de transação: a leitura se repete sempre; a escrita só se caiu antes de ir
+        // ao banco, porque a que caiu na execução pode ter sido confirmada.
+        if (!leitura && falhou == Etapa::Execucao)
+            throw EConexaoPerdida::escritaNaoRepetida();
+    }
 }
 
 void TConsulta::executar()
 {
-    preparar();
-    const bool ok = fQuery->exec();
-    const QString erro = fQuery->lastError().text();
+    rodar(false);
     fQuery.reset();
-    if (!ok)
-        throw EBancoDados(erro + "\n" + fSql);
 }
 
 void TConsulta::abrir()
 {
-    preparar();
-    if (!fQuery->exec()) {
-        const QString erro = fQuery->lastError().text();
-        fQuery.reset();
-        throw EBancoDados(erro + "\n" + fSql);
-    }
+    rodar(true);
     fAberta = true;
     fRegistro = fQuery->record();
     fIndices.clear();
-    fEof = !fQuery->next();
 }
 
 void TConsulta::proximo()
 {
-    if (fAberta && !fEof)
-        fEof = !fQuery->next();
+    if (!fAberta || fEof)
+        return;
+    fEof = !fQuery->next();
+    // Uma falha ao buscar a próxima linha não é o fim da lista.
+    if (fEof && fQuery->lastError().isValid()) {
+        const QString erro = fQuery->lastError().text() + "\n" + fSql;
+        fechar();
+        if (TReconexao::conexaoPerdida(fNomeConexao))
+            throw EConexaoPerdida::leituraInterrompida();
+        throw EBancoDados(erro);
+    }
 }
 
 void TConsulta::fechar()
@@ -193,47 +234,3 @@ QVariant TConsulta::campo(const QString& nome) const
         throw EBancoDados(QStringLiteral("Campo inexistente: %1\n%2").arg(nome, fSql));
     return fQuery->value(i);
 }
-
-QString TConsulta::campoTexto(const QString& nome) const
-{
-    const QVariant v = campo(nome);
-    if (v.userType() == QMetaType::QByteArray)
-        return QString::fromUtf8(v.toByteArray());
-    return v.toString();
-}
-
-QDate TConsulta::campoData(const QString& nome) const
-{
-    const QVariant v = campo(nome);
-    return v.userType() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-}
-
-QDateTime TConsulta::campoDataHora(const QString& nome) const
-{
-    const QVariant v = campo(nome);
-    if (v.userType() == QMetaType::QDate)
-        return v.toDate().startOfDay();
-    return v.toDateTime();
-}
-
-qint64 TConsulta::campoInteiro(const QString& nome) const { return campo(nome).toLongLong(); }
-
-// O driver do Firebird entrega NUMERIC com escala como double, e o texto dele
-// pode vir em notação científica ("1e+06"). Arredondado a quatro casas, o double
-// volta ao valor exato até centenas de bilhões; para valores maiores o comando
-// deve trazer a coluna convertida em texto (CAST ... AS VARCHAR).
-TDinheiro TConsulta::campoDinheiro(const QString& nome) const
-{
-    const QString texto = campo(nome).toString();
-    TDinheiro d;
-    if (!TDinheiro::deTexto(texto, d)) {
-        bool numero = false;
-        const double valor = texto.toDouble(&numero);
-        if (numero)
-            TDinheiro::deTexto(QString::number(valor, 'f', 4), d);
-    }
-    return d;
-}
-
-QByteArray TConsulta::campoBlob(const QString& nome) const { return campo(nome).toByteArray(); }
-bool TConsulta::campoNulo(const QString& nome) const { return campo(nome).isNull(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/TCamposLinha.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -15,8 +17,9 @@ class TDinheiro;
 // Consulta compartilhada do módulo de dados. Segue os passos das classes de registro:
 // trocar o texto SQL, dar valor aos parâmetros por nome (sem distinguir maiúsculas;
 // um nome pode aparecer várias vezes), executar ou abrir, ler os campos por nome, fechar.
-// Cada comando se confirma sozinho. Erros do banco saem como EBancoDados.
-class TConsulta {
+// Cada comando se confirma sozinho. Erros do banco saem como EBancoDados; a conexão que
+// caiu é refeita e o comando repetido uma vez quando é seguro (EConexaoPerdida quando não).
+class TConsulta : public TCamposLinha {
 public:
     explicit TConsulta(const QString& nomeConexao);
     ~TConsulta();
@@ -42,13 +45,6 @@ public:
     void proximo();
     void fechar();
 
-    QString campoTexto(const QString& nome) const;
-    QDate campoData(const QString& nome) const;
-    QDateTime campoDataHora(const QString& nome) const;
-    qint64 campoInteiro(const QString& nome) const;
-    TDinheiro campoDinheiro(const QString& nome) const;
-    QByteArray campoBlob(const QString& nome) const;
-    bool campoNulo(const QString& nome) const;
 
     // Os primeiros caracteres (pontos de código, como o VARCHAR do Firebird em UTF8
     // conta): um emoji nunca é partido ao meio.
@@ -61,8 +57,12 @@ public:
     static quint64 comandosExecutados();
 
 private:
-    QVariant campo(const QString& nome) const;
-    void preparar();
+    enum class Etapa { Nenhuma, Preparacao, Execucao };  // onde o comando falhou
+
+    QVariant campo(const QString& nome) const override;
+    bool preparar();
+    Etapa tentar(bool leitura);
+    void rodar(bool leitura);
 
     QString fNomeConexao;
     QString fSql;

@@ -1,6 +1,8 @@
 #include "db/TDataModuleGeral.h"
 
 #include "db/TAtualizacaoEsquema.h"
+#include "db/TConsultaSomenteLeitura.h"
+#include "db/TConteudoArquivo.h"
 #include "db/TProtecaoArquivoBase.h"
 
 #include "db/TFB.h"
@@ -46,6 +48,7 @@ TDataModuleGeral::~TDataModuleGeral()
     FDQuery4.fechar();
     qryConsulta.fechar();
     if (QSqlDatabase::contains(fNomeConexao)) {
+        TConsultaSomenteLeitura::encerrarTransacao(fNomeConexao);
         QSqlDatabase::database(fNomeConexao, false).close();
         QSqlDatabase::removeDatabase(fNomeConexao);
     }
@@ -169,6 +172,7 @@ bool TDataModuleGeral::DataModuleCreate(QString* erro)
     }
     try {
         TAtualizacaoEsquema(db).atualizar();
+        TConteudoArquivo::apagarAbandonados(db);
     } catch (const EEsquema& falha) {
         db.close();
         fErroDeEsquema = true;

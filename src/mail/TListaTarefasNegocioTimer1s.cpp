@@ -1,6 +1,6 @@
 #include "mail/TListaTarefasNegocioTimer1s.h"
 
-#include "db/TConsulta.h"
+#include "db/TConsultaSomenteLeitura.h"
 #include "db/TDataModuleGeral.h"
 #include "util/TRelogio.h"
 
@@ -31,17 +31,14 @@ TListaTarefasNegocioTimer1s::~TListaTarefasNegocioTimer1s()
 void TListaTarefasNegocioTimer1s::consultar(const QDateTime& primeiroMinuto, const QDateTime& ultimoMinuto)
 {
     clear();
-    TConsulta& q = DataModuleGeral->FDQuery1;
     // Intervalo meio aberto: um aviso aos 59,5 s do último minuto também entra.
-    q.novoSql("SELECT * FROM TAREFAS ");
-    q.adicionarSql("where data_hora_aviso >= :datain and data_hora_aviso < :dataOut");
-    q.adicionarSql("order  BY DATA_HORA_EFETIVA");
-    q.setDataHora("datain", primeiroMinuto);
-    q.setDataHora("dataOut", ultimoMinuto.addSecs(60));
-    q.abrir();
+    TConsultaSomenteLeitura q(DataModuleGeral->nomeConexao());
+    q.abrir("SELECT * FROM TAREFAS "
+            "where data_hora_aviso >= ? and data_hora_aviso < ? "
+            "order  BY DATA_HORA_EFETIVA",
+            {primeiroMinuto, ultimoMinuto.addSecs(60)});
     for (; !q.eof(); q.proximo())
         addItem()->lerLinha(q);
-    q.fechar();
     fUltimoMinuto = ultimoMinuto;
     stringsLista();
 }

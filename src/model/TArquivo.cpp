@@ -1,5 +1,7 @@
 #include "model/TArquivo.h"
 
+#include "db/TAndamento.h"
+#include "db/TConteudoArquivo.h"
 #include "db/TDataModuleGeral.h"
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSqlDatabase>
 #include <new>
 
 namespace {
@@ -53,15 +56,20 @@ QString TArquivo::NomeArquivo() const
     return fNome.mid(barra + 1);
 }
 
+void TArquivo::conferirGuardavel(const QString& caminho, const QFileInfo& info)
+{
+    if (info.isDir())
+        throw ilegivel(caminho, QStringLiteral("é uma pasta, não um arquivo"));
+    if (info.size() > kTamanhoMaximo)
+        throw grandeDemais(caminho, info.size());
+}
+
 bool TArquivo::lerDoDisco(QByteArray& conteudo) const
 {
     const QFileInfo info(fNome);
     if (fNome.isEmpty() || !info.exists())
         return false;
-    if (info.isDir())
-        throw ilegivel(fNome, QStringLiteral("é uma pasta, não um arquivo"));
-    if (info.size() > kTamanhoMaximo)
-        throw grandeDemais(fNome, info.size());
+    conferirGuardavel(fNome, info);
     QFile arquivo(fNome);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw ilegivel(fNome, arquivo.errorString());
@@ -102,6 +110,16 @@ void TArquivo::SQL_Insert()
 {
     if (!fIdentificador.isEmpty()) {
         gravar(fIdentificador, nullptr);
+        return;
+    }
+    if (!fIdAdiantado.isEmpty()) {
+        // O conteúdo já está na linha pendente: o comando só dos dados não o toca.
+        gravar(fIdAdiantado, nullptr);
+        TConsulta& q = DataModuleGeral->FDQuery1;
+        q.novoSql("DELETE FROM ARQUIVOS_PENDENTES WHERE ID_ARQUIVO = :ID_ARQUIVO");
+        q.setId("ID_ARQUIVO", fIdAdiantado);
+        q.executar();
+        fIdentificador = fIdAdiantado;
         return;
     }
     // A chave só fica no registro depois de gravado: se a leitura ou o comando falhar,
@@ -158,13 +176,57 @@ void TArquivo::SQL_PegaArquivo()
 
 void TArquivo::exportar(const QString& caminho)
 {
-    SQL_PegaArquivo();
-    // Grava ao lado e troca no fim: uma falha no meio não estraga o arquivo que estava lá.
+    TAndamento andamento;
+    exportarConteudo(QSqlDatabase::database(DataModuleGeral->nomeConexao(), false), fIdentificador, caminho,
+                     andamento);
+    if (andamento.feito > 0 || fArquivo.isEmpty())
+        return;
+    QSaveFile destino(caminho);
+    if (!destino.open(QIODevice::WriteOnly) || destino.write(fArquivo) != fArquivo.size() || !destino.commit())
+        throw EGravacaoArquivo(caminho, destino.errorString());
+}
+
+void TArquivo::desfazerAdiantamento()
+{
+    // A transação que usou o conteúdo adiantado foi desfeita: a chave não vale mais.
+    if (!fIdAdiantado.isEmpty() && fIdentificador == fIdAdiantado)
+        fIdentificador.clear();
+    fIdAdiantado.clear();
+}
+
+bool TArquivo::adiantarConteudo(const QSqlDatabase& base, const QString& id, const QString& caminho,
+                                TAndamento& andamento)
+{
+    conferirGuardavel(caminho, QFileInfo(caminho));
+    QFile origem(caminho);
+    if (!origem.open(QIODevice::ReadOnly))
+        throw ilegivel(caminho, origem.errorString());
+    try {
+        return TConteudoArquivo(base).adiantar(id, origem, andamento);
+    } catch (const EArquivoDisco& erro) {
+        throw ilegivel(caminho, erro.motivo());
+    }
+}
+
+bool TArquivo::exportarConteudo(const QSqlDatabase& base, const QString& id, const QString& caminho,
+                                TAndamento& andamento)
+{
+    // Grava ao lado e troca no fim: uma falha ou um cancelamento no meio não deixa
+    // meio arquivo com o nome escolhido, nem estraga o arquivo que estava lá.
     QSaveFile destino(caminho);
     if (!destino.open(QIODevice::WriteOnly))
         throw EGravacaoArquivo(caminho, destino.errorString());
-    if (destino.write(fArquivo) != fArquivo.size() || !destino.commit())
+    try {
+        if (!TConteudoArquivo(base).copiar(id, destino, andamento)) {
+            destino.cancelWriting();
+            return false;
+        }
+    } catch (const EArquivoDisco& erro) {
+        throw EGravacaoArquivo(caminho, erro.motivo());
+    }
+    if (!destino.commit())
         throw EGravacaoArquivo(caminho, destino.errorString());
+    return true;
 }
 
 void TArquivo::Assign(const TTipoBase& Source)

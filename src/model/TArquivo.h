@@ -6,7 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
+class QFileInfo;
+class QSqlDatabase;
 class TUsuario;
+struct TAndamento;
 
 // Anexo que não pôde ser gravado (arquivo ilegível ou grande demais). A mensagem é
 // para o usuário; o registro fica como estava e pode ser gravado de novo.
@@ -47,7 +50,8 @@ public:
     TUsuario* Usuario() const { return fUsuario.get(); }
 
     // Registro novo (sem identificador): ganha a chave e o conteúdo lido do disco, se o
-    // arquivo ainda existir. Registro já gravado: só os dados descritivos.
+    // arquivo ainda existir; com o conteúdo já adiantado, completa os dados da linha
+    // pendente e tira a marca. Registro já gravado: só os dados descritivos.
     // Lança EArquivoAnexo sem gravar nada quando o arquivo existe e não pode ser guardado.
     void SQL_Insert();
     void SQL_Update() { SQL_Insert(); }
@@ -57,9 +61,27 @@ public:
     void SQL_PegaDados();
     // Conteúdo guardado; um conteúdo vazio ou ausente deixa o que já estava na memória.
     void SQL_PegaArquivo();
-    // Lê o conteúdo da base e o grava em caminho, substituindo o que houver lá.
+    // Lê o conteúdo da base e o grava em caminho, substituindo o que houver lá; sem
+    // conteúdo guardado, grava o que estiver na memória (SQL_PegaArquivo).
     // Lança EGravacaoArquivo quando não consegue gravar; o arquivo que estava lá fica.
     void exportar(const QString& caminho);
+
+    // Conteúdo adiantado (TConteudoArquivo): o disco já foi para a base, na linha
+    // pendente de chave id; SQL_Insert a completa. Depois da transação, ou ela gravou
+    // (confirmarAdiantamento) ou o registro volta a ser novo (desfazerAdiantamento).
+    QString idAdiantado() const { return fIdAdiantado; }
+    void adiantou(const QString& id) { fIdAdiantado = id; }
+    void confirmarAdiantamento() { fIdAdiantado.clear(); }
+    void desfazerAdiantamento();
+
+    // Em pedaços, numa conexão qualquer (a de uma thread de trabalho): o arquivo do disco
+    // em caminho vai como anexo pendente de chave id / o conteúdo guardado do anexo id vai
+    // para caminho, inteiro ou nada (gravado ao lado e trocado no fim). false quando
+    // cancelado pelo andamento. Lançam EArquivoAnexo / EGravacaoArquivo.
+    static bool adiantarConteudo(const QSqlDatabase& base, const QString& id, const QString& caminho,
+                                 TAndamento& andamento);
+    static bool exportarConteudo(const QSqlDatabase& base, const QString& id, const QString& caminho,
+                                 TAndamento& andamento);
 
     // Copia tudo menos o conteúdo.
     void Assign(const TTipoBase& Source) override;
@@ -67,6 +89,8 @@ public:
 private:
     // Conteúdo do disco para a primeira gravação; vazio e false quando o arquivo sumiu.
     bool lerDoDisco(QByteArray& conteudo) const;
+    // Lança EArquivoAnexo quando o arquivo existe mas não pode ser guardado.
+    static void conferirGuardavel(const QString& caminho, const QFileInfo& info);
     void gravar(const QString& id, const QByteArray* conteudo);
 
     QString fNome;
@@ -75,4 +99,5 @@ private:
     QDate fData;
     QByteArray fArquivo;
     std::unique_ptr<TUsuario> fUsuario;
+    QString fIdAdiantado;
 };

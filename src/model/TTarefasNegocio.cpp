@@ -39,7 +39,7 @@ void TTarefasNegocio::SQL_Delete()
     q.executar();
 }
 
-void TTarefasNegocio::lerLinha(const TConsulta& q)
+void TTarefasNegocio::lerLinha(const TCamposLinha& q)
 {
     fIdentificador = q.campoTexto("ID_TAREFA");
     fIdNegocio = q.campoTexto("ID_NEGOCIO");

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
-class TConsulta;
+class TCamposLinha;
 
 // Tarefa de um negócio: hora marcada, hora do aviso derivada dela, como avisar, situação
 // e o texto em RTF. O dono herdado só é copiado; o negócio fica em IdNegocio.
@@ -43,7 +43,7 @@ public:
     void SQL_PegaDados();
     void Assign(const TTipoBase& Source) override;
 
-    void lerLinha(const TConsulta& q);
+    void lerLinha(const TCamposLinha& q);
     // "dd/mm/aa hh:mm=texto simples"
     QString textoExibicao() const;
 

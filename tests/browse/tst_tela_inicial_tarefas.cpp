@@ -266,11 +266,10 @@ void TstTelaInicialTarefas::variosCampos()
 
     QCOMPARE(frame.tipoPesquisa(), int(F::VariosCampos));
     QCOMPARE(tarefasListadas(*frame.StringGrid1), textos);
-    QStringList achadas;
-    for (const QString& linha : DataModuleGeral->qryConsulta.sql().split('\n'))
-        if (linha.startsWith("AND "))
-            achadas << linha.trimmed();
-    QCOMPARE(achadas, condicoes);
+    // Só as listas fora de "Todos" põem a sua condição no comando.
+    const QString sql = DataModuleGeral->qryConsulta.sql();
+    for (const QString condicao : {"AND n.etapas = :etapas", "AND n.resultado = :resultado", "AND t.status = :status"})
+        QCOMPARE(sql.contains(condicao.mid(4), Qt::CaseInsensitive), condicoes.contains(condicao));
 }
 
 void TstTelaInicialTarefas::faixaDeValores()

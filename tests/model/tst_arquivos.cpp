@@ -133,7 +133,8 @@ private slots:
         lido.exportar(destino);
         QCOMPARE(lerArquivo(destino).size(), conteudo.size());
         QVERIFY(lerArquivo(destino) == conteudo);
-        QVERIFY(lido.Arquivo() == conteudo);
+        // A exportação passa em pedaços da base para o arquivo: o conteúdo não fica na memória.
+        QVERIFY(lido.Arquivo().isEmpty());
     }
 
     // Textos cortados na largura da coluna e depois aparados; acentos intactos.

@@ -86,13 +86,16 @@ private slots:
                  int(colunas.split(' ').size()));
     }
 
-    // As 29 tabelas dos dados, a versão do esquema e as quatro do índice de pesquisa.
+    // As 29 tabelas dos dados, a versão do esquema, as dez do índice de pesquisa e a
+    // marca dos anexos pendentes.
     void tabelasDoEsquema()
     {
-        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 34);
+        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 41);
         QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('VERSAO_ESQUEMA', 'PESQUISA_PESSOAS', "
-                              "'PALAVRAS_PESSOAS', 'VOCABULARIO', 'PESQUISA_PENDENTES')"),
-                 5);
+                              "'PALAVRAS_PESSOAS', 'VOCABULARIO', 'PESQUISA_PENDENTES', 'PESQUISA_NEGOCIOS', "
+                              "'PALAVRAS_NEGOCIOS', 'PESQUISA_NEGOCIOS_PENDENTES', 'PESQUISA_TAREFAS', "
+                              "'PALAVRAS_TAREFAS', 'PESQUISA_TAREFAS_PENDENTES', 'ARQUIVOS_PENDENTES')"),
+                 12);
     }
 
     void textoUtf8()

@@ -40,13 +40,9 @@ TBaseTeste::TBaseTeste()
 }
 
 namespace {
-// Cópia da base entregue na pasta de bases do servidor de teste; devolve o caminho.
-QString copiarParaOServidor()
+// Cópia da base entregue na pasta de bases do servidor; devolve o caminho.
+QString copiarParaOServidor(const QString& porta, const QString& pasta)
 {
-    const QString porta = qEnvironmentVariable("TRAMELO_TESTE_FB_PORTA");
-    const QString pasta = qEnvironmentVariable("TRAMELO_TESTE_FB_PASTA");
-    if (porta.isEmpty() || pasta.isEmpty())
-        throw std::runtime_error("servidor Firebird de teste não iniciado: rode pelo scripts/test.sh");
     static int copias = 0;
     const QString arquivo = QString("%1/teste_%2_%3.fdb").arg(pasta).arg(QCoreApplication::applicationPid()).arg(copias++);
     if (!QFile::copy(TBaseTeste::baseEntregue(), arquivo))
@@ -61,13 +57,28 @@ QString copiarParaOServidor()
     ini.write(QString("[SERVIDOR]\nNOME_MAQUINA=127.0.0.1\nPORTA=%1\nBANCO=%2\n").arg(porta, arquivo).toUtf8());
     return arquivo;
 }
+
+// Porta ou pasta de bases do servidor comum dos testes, que o scripts/test.sh sobe.
+QString doServidorComum(const char* variavel)
+{
+    const QString valor = qEnvironmentVariable(variavel);
+    if (valor.isEmpty())
+        throw std::runtime_error("servidor Firebird de teste não iniciado: rode pelo scripts/test.sh");
+    return valor;
+}
 }
 
 TBaseTeste::TBaseTeste(bool noServidor)
+    : TBaseTeste(noServidor ? doServidorComum("TRAMELO_TESTE_FB_PORTA") : QString(),
+                 noServidor ? doServidorComum("TRAMELO_TESTE_FB_PASTA") : QString())
+{
+}
+
+TBaseTeste::TBaseTeste(const QString& portaServidor, const QString& pastaBasesServidor)
 {
     isolarPastasDoUsuario();
-    if (noServidor) {
-        fArquivoNoServidor = copiarParaOServidor();
+    if (!portaServidor.isEmpty() && !pastaBasesServidor.isEmpty()) {
+        fArquivoNoServidor = copiarParaOServidor(portaServidor, pastaBasesServidor);
     } else {
         montarMotor(fPasta.path());
         if (!QFile::copy(baseEntregue(), arquivoBase()))

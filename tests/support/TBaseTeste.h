@@ -14,6 +14,8 @@ public:
     // scripts/test.sh) e a pasta de programa fica sem motor, com o conexao.ini apontando
     // para ele; outra conexão aberta nessa pasta de programa é outra estação.
     explicit TBaseTeste(bool noServidor);
+    // A cópia num outro servidor (porta e pasta de bases dele).
+    TBaseTeste(const QString& portaServidor, const QString& pastaBasesServidor);
     ~TBaseTeste();
 
     QString pastaPrograma() const { return fPasta.path() + '/'; }

@@ -1,5 +1,7 @@
 #include "db/copia/TServicoFirebird.h"
 
+#include "db/TFirebirdNativo.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -38,16 +40,6 @@ QByteArray envioComEspera()
     for (int i = 0; i < 4; ++i)
         envio += char(i == 0 ? 1 : 0);
     return envio;
-}
-
-QString textoDoStatus(const ISC_STATUS* status)
-{
-    QStringList partes;
-    char linha[1024];
-    const ISC_STATUS* vetor = status;
-    while (fb_interpret(linha, sizeof linha, &vetor) > 0)
-        partes << QString::fromUtf8(linha);
-    return partes.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -89,7 +81,7 @@ TServicoFirebird::~TServicoFirebird()
 
 void TServicoFirebird::falhar(const QString& oQue, const long* status)
 {
-    throw ECopia(oQue + ": " + textoDoStatus(status));
+    throw ECopia(oQue + ": " + linhasDoStatus(status).join(QStringLiteral("; ")));
 }
 
 void TServicoFirebird::iniciar(const QByteArray& pedido, const QString& oQue)

@@ -1,24 +1,30 @@
 #include "forms/anexo/TExportacaoArquivo.h"
 
+#include "db/TConexaoParalela.h"
+#include "db/TDataModuleGeral.h"
+#include "forms/TTrabalhoDemorado.h"
 #include "model/TArquivo.h"
 #include "util/EGravacaoArquivo.h"
 #include "util/TDialogos.h"
 
-#include <QApplication>
-#include <QCursor>
-
-void TExportacaoArquivo::exportar(TArquivo& arquivo, QWidget* pai)
+bool TExportacaoArquivo::exportar(const TArquivo& arquivo, QWidget* pai)
 {
     const QString caminho = TDialogos::salvarArquivo("Eportando Arquivo", arquivo.NomeArquivo(), QString(),
                                                      QString(), pai);
     if (caminho.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+        return false;
+    const QString id = arquivo.Identificador();
+    const QString conexao = DataModuleGeral->nomeConexao();
     try {
-        arquivo.exportar(caminho);
-        QApplication::restoreOverrideCursor();
+        return TTrabalhoDemorado::executar(
+            "Exportando o arquivo " + arquivo.NomeArquivo() + "...",
+            [id, caminho, conexao](TAndamento& andamento) {
+                TConexaoParalela paralela(conexao);
+                return TArquivo::exportarConteudo(paralela.base(), id, caminho, andamento);
+            },
+            pai);
     } catch (const EGravacaoArquivo& erro) {
-        QApplication::restoreOverrideCursor();
         TDialogos::mensagem(QString::fromStdString(erro.what()), pai);
+        return false;
     }
 }

@@ -9,6 +9,9 @@ public:
     TExportacaoArquivo() = delete;
 
     // Pergunta onde gravar ("Eportando Arquivo", com o nome do arquivo sem as pastas) e
-    // grava; uma falha ao gravar é dita ao usuário e não deixa arquivo pela metade.
-    static void exportar(TArquivo& arquivo, QWidget* pai);
+    // copia da base em pedaços, numa thread (TTrabalhoDemorado: a janela segue pintando,
+    // "Aguarde" com "Cancelar" depois de um segundo). Uma falha ao gravar é dita ao
+    // usuário; nem ela nem o cancelamento deixam arquivo pela metade com o nome
+    // escolhido. true quando o arquivo foi gravado.
+    static bool exportar(const TArquivo& arquivo, QWidget* pai);
 };

@@ -30,6 +30,14 @@ public:
         montarMenu();
     }
 
+    QList<TArquivo*> arquivos() const override
+    {
+        QList<TArquivo*> todos;
+        for (int i = 0; i < fLista.count(); ++i)
+            todos << fLista.get(i)->Arquivo();
+        return todos;
+    }
+
 protected:
     using TframeDetalhesLista<TListaT>::fLista;
 

@@ -36,6 +36,15 @@ public:
         });
     }
 
+    QList<TArquivo*> arquivos() const override
+    {
+        QList<TArquivo*> todos;
+        for (int i = 0; i < fLista.count(); ++i)
+            for (int j = 0; j < fLista.get(i)->quantidadeArquivos(); ++j)
+                todos << fLista.get(i)->arquivo(j);
+        return todos;
+    }
+
 protected:
     using TframeDetalhesLista<TListaT>::fLista;
 

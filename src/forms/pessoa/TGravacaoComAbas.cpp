@@ -1,6 +1,8 @@
 #include "forms/pessoa/TGravacaoComAbas.h"
 
+#include "db/EConexaoPerdida.h"
 #include "db/TTransacao.h"
+#include "forms/anexo/TAnexosAdiantados.h"
 #include "forms/pessoa/TframeDetalhes.h"
 #include "model/TVersaoRegistro.h"
 #include "util/TDialogos.h"
@@ -28,9 +30,18 @@ TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, cons
                                 const QList<TframeDetalhes*>& abas, QWidget* pai)
 {
     bool detalhesInteiros = false;
+    // O conteúdo dos anexos novos sobe antes, fora da transação: a janela não congela
+    // enquanto ele vai, e a transação continua curta.
+    QList<TArquivo*> arquivos;
+    for (TframeDetalhes* aba : abas)
+        arquivos += aba->arquivos();
+    TAnexosAdiantados anexos(arquivos);
+    if (!anexos.gravar(pai))
+        return TDesfechoGravacao::Cancelado;
+    bool refeita = false;
     for (;;) {
         TVersaoRegistro::Situacao situacao;
-        {
+        try {
             TTransacao transacao;
             situacao = versao.conferir(id);
             if (situacao == TVersaoRegistro::Situacao::Igual) {
@@ -39,9 +50,18 @@ TDesfechoGravacao gravarComAbas(TVersaoRegistro& versao, const QString& id, cons
                 for (TframeDetalhes* aba : abas)
                     aba->persisteInfos(detalhesInteiros);
                 transacao.confirmar();
+                anexos.confirmar();
                 versao.gravou();
                 return TDesfechoGravacao::Gravado;
             }
+        } catch (const EConexaoPerdida& queda) {
+            // A conexão caiu no meio: o servidor desfez a transação e a tela está como
+            // estava, então a gravação inteira é refeita uma vez (a nova transação
+            // reconecta antes de começar).
+            if (!queda.desfeitaNoServidor() || refeita)
+                throw;
+            refeita = true;
+            continue;
         }
         // A pergunta espera o usuário fora da transação: a linha não fica travada.
         if (situacao == TVersaoRegistro::Situacao::Excluido) {

@@ -6,6 +6,7 @@ class QAbstractItemView;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class TArquivo;
 class TStringList;
 class TUsuario;
 
@@ -47,6 +48,9 @@ public:
     void persisteInfos(bool inteiros = false);
     // Libera ou trava "+" e "Alterar" (o editor do contato faz isso pela visibilidade).
     void liberarEdicao(bool permitido);
+    // Os anexos da aba, os seus e os das suas entradas: o conteúdo dos novos vai para a
+    // base antes da transação da gravação (TAnexosAdiantados).
+    virtual QList<TArquivo*> arquivos() const { return {}; }
 
 signals:
     // Um detalhe foi incluído ou alterado.

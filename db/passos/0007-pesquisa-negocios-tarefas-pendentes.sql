@@ -1,0 +1,5 @@
+-- Negócios e tarefas que já existiam entram no índice na próxima pesquisa; os contatos
+-- voltam a ele para repartir o texto nas colunas novas.
+INSERT INTO PESQUISA_NEGOCIOS_PENDENTES (ID_NEGOCIO) SELECT ID_NEGOCIO FROM NEGOCIOS;
+INSERT INTO PESQUISA_TAREFAS_PENDENTES (ID_TAREFA) SELECT ID_TAREFA FROM TAREFAS;
+INSERT INTO PESQUISA_PENDENTES (ID_PESSOA) SELECT ID_PESSOA FROM PESSOAS;
