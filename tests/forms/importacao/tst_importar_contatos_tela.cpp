@@ -61,7 +61,9 @@ private slots:
         TBaseTeste base;
         auto usuario = conta(kDono, semPosicao(2));
         bool abriu = false;
-        QTimer::singleShot(0, [&abriu] {
+        // Só vale durante este teste: um exec() aberto aqui dispararia o relógio.
+        QObject duranteOTeste;
+        QTimer::singleShot(0, &duranteOTeste, [&abriu] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 abriu = true;
                 modal->close();
