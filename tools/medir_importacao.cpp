@@ -31,7 +31,10 @@ bool escreverCsv(const QString& caminho, int contatos)
     for (int i = 0; i < contatos; ++i) {
         const TDadosBrasileiros::Cidade& cidade = dados.cidade();
         const QString nome = dados.nomePessoa();
-        texto += QStringList{nome, dados.cpf(), dados.celular(cidade.ddd), dados.emailPessoal(nome),
+        // O e-mail sorteado repete os da base gerada (nome.sobrenome@...): com o número da
+        // linha, cada contato é novo e a medida é de criação, não de duplicados ignorados.
+        const QString email = dados.emailPessoal(nome).replace('@', QStringLiteral(".%1@").arg(i));
+        texto += QStringList{nome, dados.cpf(), dados.celular(cidade.ddd), email,
                              dados.logradouro(), QString::number(dados.numero(1, 3000)), dados.bairro(),
                              cidade.nome, cidade.uf, dados.cep(cidade)}
                      .join(';')

@@ -97,11 +97,12 @@ QWidget* TfrImportarContatos::criarPaginaArquivo()
 {
     auto* pagina = new QWidget(this);
     auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(new QLabel("Escolha o arquivo com os contatos: CSV (de uma planilha ou do catálogo de "
-                                 "endereços de um webmail, com a primeira linha com os nomes das colunas) ou "
-                                 "vCard (.vcf, exportado de um celular ou de um webmail).",
-                                 pagina));
-    layout->itemAt(0)->widget()->setProperty("wordWrap", true);
+    auto* explicacao = new QLabel("Escolha o arquivo com os contatos: CSV (de uma planilha ou do catálogo de "
+                                  "endereços de um webmail, com a primeira linha com os nomes das colunas) ou "
+                                  "vCard (.vcf, exportado de um celular ou de um webmail).",
+                                  pagina);
+    explicacao->setWordWrap(true);
+    layout->addWidget(explicacao);
     auto* linha = new QHBoxLayout;
     edtArquivo = new QLineEdit(pagina);
     edtArquivo->setObjectName("edtArquivo");

@@ -27,6 +27,24 @@ QString linha(const TContatoImportado& contato, const QString& texto)
 {
     return QStringLiteral("Linha %1 (%2): %3").arg(contato.linha).arg(contato.nome, texto);
 }
+
+// O cadastro base pelo nome que veio no arquivo; sem nome, ou sem ele na base e sem
+// poder criar, o escolhido no assistente.
+template <class TNomes>
+QString cadastro(TNomes& nomes, const QString& nome, bool criar, const QString& padrao, const QString& oQue,
+                 QStringList& avisos)
+{
+    if (nome.trimmed().isEmpty())
+        return padrao;
+    bool criado = false;
+    const QString id = nomes.idOuCriado(nome, criar, criado);
+    if (criado)
+        avisos << QStringLiteral("%1 \"%2\" criado").arg(oQue, nome.trimmed());
+    if (!id.isEmpty())
+        return id;
+    avisos << QStringLiteral("%1 \"%2\" não existe; usado o escolhido no assistente").arg(oQue, nome.trimmed());
+    return padrao;
+}
 }
 
 struct TImportacaoContatos::Cadastros {
@@ -108,9 +126,13 @@ TResumoImportacao TImportacaoContatos::importar(const QList<TContatoImportado>& 
         pessoa.setDataNascimentoFundacao(contato.data);
         pessoa.setVisibilidade(fOpcoes.visibilidade);
         pessoa.setIdUsuario(fOpcoes.idUsuario);
-        pessoa.Grupo()->setIdentificador(cadastro(contato.grupo, fOpcoes.idGrupo, "grupo", avisos));
-        pessoa.TipoPessoa()->setIdentificador(cadastro(contato.tipoPessoa, fOpcoes.idTipoPessoa, "tipo de pessoa", avisos));
-        pessoa.TipoStatus()->setIdentificador(cadastro(contato.status, fOpcoes.idStatus, "status", avisos));
+        const bool criar = fOpcoes.criarCadastros;
+        pessoa.Grupo()->setIdentificador(
+            cadastro(fCadastros->grupos, contato.grupo, criar, fOpcoes.idGrupo, "grupo", avisos));
+        pessoa.TipoPessoa()->setIdentificador(
+            cadastro(fCadastros->tiposPessoa, contato.tipoPessoa, criar, fOpcoes.idTipoPessoa, "tipo de pessoa", avisos));
+        pessoa.TipoStatus()->setIdentificador(
+            cadastro(fCadastros->status, contato.status, criar, fOpcoes.idStatus, "status", avisos));
         pessoa.SQL_Insert();
         gravarDetalhes(pessoa.Identificador(), contato, {}, {}, {}, false, avisos);
         correspondencia.registrar(pessoa.Identificador(), contato);
@@ -122,27 +144,6 @@ TResumoImportacao TImportacaoContatos::importar(const QList<TContatoImportado>& 
         return cancelado;
     transacao.confirmar();
     return resumo;
-}
-
-QString TImportacaoContatos::cadastro(const QString& nome, const QString& padrao, const QString& oQue,
-                                      QStringList& avisos)
-{
-    if (nome.trimmed().isEmpty())
-        return padrao;
-    bool criado = false;
-    QString id;
-    if (oQue == "grupo")
-        id = fCadastros->grupos.idOuCriado(nome, fOpcoes.criarCadastros, criado);
-    else if (oQue == "status")
-        id = fCadastros->status.idOuCriado(nome, fOpcoes.criarCadastros, criado);
-    else
-        id = fCadastros->tiposPessoa.idOuCriado(nome, fOpcoes.criarCadastros, criado);
-    if (criado)
-        avisos << QStringLiteral("%1 \"%2\" criado").arg(oQue, nome.trimmed());
-    if (!id.isEmpty())
-        return id;
-    avisos << QStringLiteral("%1 \"%2\" não existe; usado o escolhido no assistente").arg(oQue, nome.trimmed());
-    return padrao;
 }
 
 void TImportacaoContatos::mesclar(const QString& idPessoa, const TContatoImportado& contato)

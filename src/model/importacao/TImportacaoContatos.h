@@ -46,7 +46,6 @@ private:
     void gravarDetalhes(const QString& idPessoa, const TContatoImportado& contato, const QStringList& telefones,
                         const QStringList& emails, const QStringList& documentos, bool temEndereco,
                         QStringList& avisos);
-    QString cadastro(const QString& nome, const QString& padrao, const QString& oQue, QStringList& avisos);
 
     TOpcoesImportacao fOpcoes;
     std::unique_ptr<Cadastros> fCadastros;
