@@ -13,6 +13,7 @@
 #include "db/EConexaoPerdida.h"
 #include "db/TReconexao.h"
 #include "forms/base/TfrCadastroTipos.h"
+#include "forms/importacao/TfrImportarContatos.h"
 #include "forms/base/TfrListaEnderecos.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
@@ -132,6 +133,8 @@ void TfrmOrlimbaPrincipal::criarMenus()
     cadastro->addSeparator();
     mnPessoa = item(cadastro, "mnPessoa", "Nova Pessoa", &TfrmOrlimbaPrincipal::mnPessoaClick);
     item(cadastro, "NovoNegcio1", "Novo Negócio", &TfrmOrlimbaPrincipal::NovoNegcio1Click);
+    mnImportarContatos = item(cadastro, "mnImportarContatos", "Importar contatos...",
+                              &TfrmOrlimbaPrincipal::mnImportarContatosClick);
     cadastro->addSeparator();
     mnUsurios = cadastro->addMenu("Usuários");
     mnUsurios->setObjectName("mnUsurios");
@@ -334,6 +337,7 @@ void TfrmOrlimbaPrincipal::aplicarPermissoes()
     mnAlterarMeusDados->setEnabled(fUsuario->SQL_EPermitido(8));
     mnBase->menuAction()->setEnabled(fUsuario->SQL_EPermitido(9));
     mnPessoa->setEnabled(fUsuario->SQL_EPermitido(2));
+    mnImportarContatos->setEnabled(fUsuario->SQL_EPermitido(2));
     aplicarPermissaoCopias();
 }
 
@@ -425,6 +429,12 @@ void TfrmOrlimbaPrincipal::ExibicaoContatosClick(QAction* itemModo)
 void TfrmOrlimbaPrincipal::mnPessoaClick()
 {
     if (editarPessoa(QString()) && FrameTelaInicial)
+        FrameTelaInicial->refazPesquisa();
+}
+
+void TfrmOrlimbaPrincipal::mnImportarContatosClick()
+{
+    if (TfrImportarContatos::executar(*fUsuario, this) && FrameTelaInicial)
         FrameTelaInicial->refazPesquisa();
 }
 

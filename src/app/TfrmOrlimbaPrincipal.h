@@ -107,6 +107,7 @@ private:
     // Tarefa do negócio (idTarefa vazio: nova); true quando gravou.
     bool editarTarefa(const QString& idNegocio, const QString& idTarefa);
     void mnPessoaClick();
+    void mnImportarContatosClick();
     void NovoNegcio1Click();
     void mnNovosUsuariosClick();
     void mmPerfilClick();
@@ -154,6 +155,7 @@ private:
     QAction* mnLevarServidor = nullptr;
     QAction* mnCopiaAutomatica = nullptr;
     QAction* mnPessoa = nullptr;
+    QAction* mnImportarContatos = nullptr;
     QAction* mnAlterarMeusDados = nullptr;
     QAction* IniciarcomWindows = nullptr;
     QActionGroup* grupoExibicao = nullptr;

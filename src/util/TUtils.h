@@ -42,4 +42,7 @@ public:
     static bool ValidaRenavam(const QString& num);
     static bool ValidaCNH(const QString& sCNH);
     static bool ValidaEmail(const QString& pEmail);
+    // A mensagem do documento inválido pelo nome do tipo ("CPF inválido!"), ou vazio
+    // quando os dígitos passam ou o tipo não tem conferência.
+    static QString DocumentoInvalido(const QString& nomeTipo, const QString& digitos);
 };

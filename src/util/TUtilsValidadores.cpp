@@ -202,3 +202,28 @@ bool TUtils::ValidaEmail(const QString& pEmail)
                                         resultado.get(), nullptr);
     return encontrados > 0;
 }
+
+namespace {
+struct Validacao {
+    const char* tipo;
+    bool (*valida)(const QString&);
+    const char* mensagem;
+};
+
+const Validacao kValidacoes[] = {
+    {"CNPJ", TUtils::ValidaCNPJ, "CNPJ inválido!"},
+    {"CPF", TUtils::ValidaCpf, "CPF inválido!"},
+    {"PIS", TUtils::ValidaPIS, "PIS inválido!"},
+    {"RENAVAM", TUtils::ValidaRenavam, "Renavam inválido!"},
+    {"CNH", TUtils::ValidaCNH, "CNH inválido!"},
+};
+}
+
+QString TUtils::DocumentoInvalido(const QString& nomeTipo, const QString& digitos)
+{
+    const QString tipo = nomeTipo.toUpper();
+    for (const Validacao& validacao : kValidacoes)
+        if (tipo == validacao.tipo && !validacao.valida(digitos))
+            return QString::fromUtf8(validacao.mensagem);
+    return QString();
+}

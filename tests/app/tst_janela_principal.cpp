@@ -102,6 +102,7 @@ private slots:
         QTest::newRow("tudo") << QString(17, '1') << true << true << true << true << true;
         QTest::newRow("sem 9 e sem 16") << "11111111011111101" << true << true << false << true << false;
         QTest::newRow("só a 2") << "01" << false << false << false << true << false;
+        QTest::newRow("sem a 2") << "10111111111111111" << true << true << true << false << true;
     }
     void tituloEPermissoes()
     {
@@ -117,6 +118,7 @@ private slots:
         QTEST(janela->findChild<QAction*>("mnAlterarMeusDados")->isEnabled(), "meusDados");
         QTEST(janela->findChild<QMenu*>("mnBase")->menuAction()->isEnabled(), "baseMenu");
         QTEST(janela->findChild<QAction*>("mnPessoa")->isEnabled(), "novaPessoa");
+        QTEST(janela->findChild<QAction*>("mnImportarContatos")->isEnabled(), "novaPessoa");
         QTEST(janela->PageControl1->isTabVisible(1), "abaNegocios");
         QTEST(janela->FrameTelaInicialNegocios != nullptr, "abaNegocios");
         QTEST(janela->FrameTelaInicialNegocioTarefas != nullptr, "abaNegocios");

@@ -7,22 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-struct Validacao {
-    const char* tipo;
-    bool (*valida)(const QString&);
-    const char* mensagem;
-};
-
-const Validacao kValidacoes[] = {
-    {"CNPJ", TUtils::ValidaCNPJ, "CNPJ inválido!"},
-    {"CPF", TUtils::ValidaCpf, "CPF inválido!"},
-    {"PIS", TUtils::ValidaPIS, "PIS inválido!"},
-    {"RENAVAM", TUtils::ValidaRenavam, "Renavam inválido!"},
-    {"CNH", TUtils::ValidaCNH, "CNH inválido!"},
-};
-}
-
 TfrCadastroDocumentoPessoa::TfrCadastroDocumentoPessoa(const QString& pIDPessoa, const TUsuario& usuario,
                                                        QWidget* parent)
     : TfrDetalhe("frCadastroDocumentoPessoa", "Cadastro de Documento", usuario, parent),
@@ -92,14 +76,12 @@ bool TfrCadastroDocumentoPessoa::conferir()
         TDialogos::mensagem("Você precisa informar o número do documento!", this);
         return false;
     }
-    const QString tipo = DocumentoPessoa->TipoDocumento()->Nome().toUpper();
-    const QString digitos = TUtils::SomenteNumeros(edtNumero->text());
-    for (const Validacao& validacao : kValidacoes) {
-        if (tipo == validacao.tipo && !validacao.valida(digitos)) {
-            TDialogos::mensagem(validacao.mensagem, this);
-            edtNumero->setFocus();
-            return false;
-        }
+    const QString invalido = TUtils::DocumentoInvalido(DocumentoPessoa->TipoDocumento()->Nome(),
+                                                       TUtils::SomenteNumeros(edtNumero->text()));
+    if (!invalido.isEmpty()) {
+        TDialogos::mensagem(invalido, this);
+        edtNumero->setFocus();
+        return false;
     }
     DocumentoPessoa->setValor(edtNumero->text());
     DocumentoPessoa->setIdPessoa(idPessoa);
