@@ -77,9 +77,17 @@ void TGradeNavegador::larguras(TGradeHtml& grade, std::initializer_list<int> por
     }
     if (falta > 0 && elasticas > 0) {
         const int tirar = qMin(falta, elasticas / 2); // as colunas sem mínimo ficam com metade, ao menos
-        for (int i = 0; i < colunas.size(); ++i)
-            if (minimos.value(i) == 0)
-                colunas[i] -= int(qint64(colunas[i]) * tirar / elasticas);
+        int tirado = 0;
+        int ultimaElastica = -1;
+        for (int i = 0; i < colunas.size(); ++i) {
+            if (minimos.value(i) != 0)
+                continue;
+            const int parte = int(qint64(colunas[i]) * tirar / elasticas);
+            colunas[i] -= parte;
+            tirado += parte;
+            ultimaElastica = i;
+        }
+        colunas[ultimaElastica] -= tirar - tirado; // o arredondamento não passa da largura
     }
     for (int i = 0; i < colunas.size(); ++i)
         grade.setColumnWidth(i, colunas[i]);

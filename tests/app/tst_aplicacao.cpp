@@ -1,4 +1,5 @@
 #include "app/TAplicacao.h"
+#include "util/TFormatos.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -29,7 +30,8 @@ private slots:
         QTest::addColumn<bool>("pasta");
         QTest::addColumn<QString>("tipo");
         QTest::newRow("pasta") << "Documentos" << true << "Pasta";
-        QTest::newRow("planilha") << "contatos.xls" << false << "Arquivo xls";
+        // O tipo do arquivo vem da base de tipos MIME, no idioma do programa.
+        QTest::newRow("planilha") << "contatos.xls" << false << "Planilha do Excel";
     }
     void tipoDosItensDoDialogoDeArquivos()
     {
@@ -37,6 +39,7 @@ private slots:
         QFETCH(bool, pasta);
         QFETCH(QString, tipo);
         static_cast<TAplicacao*>(qApp)->traduzirDialogosDoQt();
+        TFormatos::aplicar();
         QTemporaryDir raiz;
         const QString caminho = raiz.filePath(nome);
         QVERIFY(pasta ? QDir().mkpath(caminho) : QFile(caminho).open(QIODevice::WriteOnly));

@@ -51,6 +51,7 @@ class TstExportacao : public QObject {
     std::unique_ptr<TBaseTeste> base;
     std::unique_ptr<TfrmOrlimbaPrincipal> janela;
     std::unique_ptr<QTemporaryDir> pasta;
+    std::unique_ptr<QTemporaryDir> pastaDocumentos;
     QString bruno;
     QString documentos;
 
@@ -75,7 +76,8 @@ private slots:
         pasta = std::make_unique<QTemporaryDir>();
         TDialogos::roteirizar(true);
         // A pasta de documentos do usuário, como o desktop a declara.
-        documentos = pasta->filePath("Meus Documentos");
+        pastaDocumentos = std::make_unique<QTemporaryDir>();
+        documentos = pastaDocumentos->filePath("Meus Documentos");
         QVERIFY(QDir().mkpath(documentos));
         QFile pastasDoUsuario(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
         QVERIFY(QDir().mkpath(QFileInfo(pastasDoUsuario).path()) && pastasDoUsuario.open(QIODevice::WriteOnly));

@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const int kEspera = 20000;
@@ -60,15 +61,25 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* conexao = nextPendingConnection();
             conexao->write("220 teste ESMTP\r\n");
-            connect(conexao, &QTcpSocket::readyRead, conexao, [conexao] {
+            auto emTls = std::make_shared<bool>(false);
+            connect(conexao, &QTcpSocket::readyRead, conexao, [conexao, emTls] {
+                if (*emTls) { // o ClientHello do cliente
+                    conexao->readAll();
+                    conexao->write("isto não é TLS\r\n");
+                    conexao->disconnectFromHost();
+                    return;
+                }
                 while (conexao->canReadLine()) {
                     const QByteArray comando = conexao->readLine().trimmed().toUpper();
-                    if (comando.startsWith("EHLO"))
+                    if (comando.startsWith("EHLO")) {
                         conexao->write("250-teste\r\n250-AUTH PLAIN LOGIN\r\n250 STARTTLS\r\n");
-                    else if (comando == "STARTTLS")
-                        conexao->write("220 pode começar\r\nisto não é TLS\r\n");
-                    else
+                    } else if (comando == "STARTTLS") {
+                        conexao->write("220 pode começar\r\n");
+                        *emTls = true;
+                        return;
+                    } else {
                         conexao->write("500 não\r\n");
+                    }
                 }
             });
         });
