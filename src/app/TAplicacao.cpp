@@ -52,4 +52,5 @@ void TAplicacao::traduzirDialogosDoQt()
     if (fTraducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&fTraducaoQt);
+    installTranslator(&fTraducaoComplementar);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
 #include <QTranslator>
+
+#include "app/TTraducaoComplementar.h"
 #include <exception>
 #include <functional>
 
@@ -24,4 +26,5 @@ public:
 
 private:
     QTranslator fTraducaoQt;
+    TTraducaoComplementar fTraducaoComplementar;
 };

@@ -105,7 +105,7 @@ void TfrmOrlimbaPrincipal::abrirFormulario()
 
 void TfrmOrlimbaPrincipal::criarMenus()
 {
-    QMenu* cadastro = menuBar()->addMenu("Cadastro");
+    QMenu* cadastro = menuBar()->addMenu("&Cadastro");
     cadastro->setObjectName("Cadastro1");
     mnBase = cadastro->addMenu("Base");
     mnBase->setObjectName("mnBase");
@@ -170,7 +170,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
     cadastro->addSeparator();
     item(cadastro, "Sair1", "Sair", &TfrmOrlimbaPrincipal::Sair1Click);
 
-    QMenu* exibir = menuBar()->addMenu("Exibir");
+    QMenu* exibir = menuBar()->addMenu("&Exibir");
     exibir->setObjectName("Exibir1");
     QMenu* contatos = exibir->addMenu("Contatos");
     QMenu* exibirContatos = contatos->addMenu("Exibir");
@@ -202,7 +202,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
                                           {"ppmnuDataTarefa", "Datas da tarefa"},
                                           {"ppmnuCompletaTarefa", "Etapa + resultado + status, valor do negócio"}});
 
-    QMenu* ajuda = menuBar()->addMenu("Ajuda");
+    QMenu* ajuda = menuBar()->addMenu("&Ajuda");
     ajuda->setObjectName("Ajuda1");
     // No Linux não há "Windows" a iniciar: o texto diz o que o item faz aqui.
     IniciarcomWindows = item(ajuda, "IniciarcomWindows", "Iniciar com o sistema",

@@ -114,7 +114,7 @@ private:
     void mnAlterarMeusDadosClick();
     // Exportações: a grade de um navegador em planilha; telefones e e-mails de
     // todos os contatos em texto separado por TAB.
-    void salvar(const TGradeHtml& grade);
+    void salvar(const TGradeHtml& grade, const QString& titulo);
     void Salvarcontatoscomo1Click();
     void Salvarnegcioscomo1Click();
     void Salvartarefasexibidas1Click();

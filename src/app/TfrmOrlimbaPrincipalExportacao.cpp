@@ -9,34 +9,36 @@
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
 #include "util/TDialogos.h"
-#include "util/TUtils.h"
+#include "util/TPastaExportacao.h"
 
 #include <QAction>
 #include <QSaveFile>
 
-void TfrmOrlimbaPrincipal::salvar(const TGradeHtml& grade)
+void TfrmOrlimbaPrincipal::salvar(const TGradeHtml& grade, const QString& titulo)
 {
-    const QString arquivo = TDialogos::salvarArquivo("Salvar exibidos", QString(), "xls (*.xls)", "xls", this);
-    if (!arquivo.isEmpty())
-        TPlanilhaXls::gravar(arquivo, "Tramelo", grade.textosPlanos());
+    const QString arquivo = TDialogos::salvarArquivo(titulo, TPastaExportacao::inicial(), "xls (*.xls)", "xls", this);
+    if (arquivo.isEmpty())
+        return;
+    TPastaExportacao::lembrar(arquivo);
+    TPlanilhaXls::gravar(arquivo, "Tramelo", grade.textosPlanos());
 }
 
 void TfrmOrlimbaPrincipal::Salvarcontatoscomo1Click()
 {
     if (FrameTelaInicial)
-        salvar(*FrameTelaInicial->StringGrid1);
+        salvar(*FrameTelaInicial->StringGrid1, "Salvar contatos exibidos");
 }
 
 void TfrmOrlimbaPrincipal::Salvarnegcioscomo1Click()
 {
     if (FrameTelaInicialNegocios)
-        salvar(*FrameTelaInicialNegocios->StringGrid1);
+        salvar(*FrameTelaInicialNegocios->StringGrid1, "Salvar negócios exibidos");
 }
 
 void TfrmOrlimbaPrincipal::Salvartarefasexibidas1Click()
 {
     if (FrameTelaInicialNegocioTarefas)
-        salvar(*FrameTelaInicialNegocioTarefas->StringGrid1);
+        salvar(*FrameTelaInicialNegocioTarefas->StringGrid1, "Salvar tarefas exibidas");
 }
 
 void TfrmOrlimbaPrincipal::WhatsAoo1Click(QAction* Sender)
@@ -56,10 +58,11 @@ void TfrmOrlimbaPrincipal::WhatsAoo1Click(QAction* Sender)
     default:
         return;
     }
-    const QString arquivo = TDialogos::salvarArquivo(titulo, TUtils::AppDataPathRaiz(),
+    const QString arquivo = TDialogos::salvarArquivo(titulo, TPastaExportacao::inicial(),
                                                      "Arquivo texto separado por TAB (*.txt)", "txt", this);
     if (arquivo.isEmpty())
         return;
+    TPastaExportacao::lembrar(arquivo);
     TListaPessoa ListaPessoas;
     const QString eu = fUsuario->Identificador();
     const TStringList& lista = tag == 1   ? ListaPessoas.stringsAllPessoaWhatsApp(eu)

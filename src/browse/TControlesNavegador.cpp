@@ -1,5 +1,6 @@
 #include "browse/TControlesNavegador.h"
 
+#include "util/TDigitacaoData.h"
 #include "util/TFormatos.h"
 
 #include <QDateEdit>
@@ -15,6 +16,7 @@ QDateEdit* TControlesNavegador::criarData(const char* nome, const QString& dica,
     data->setCalendarPopup(true);
     data->setToolTip(dica);
     data->setMinimumWidth(110);
+    TDigitacaoData::instalar(data);
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "browse/TGradeHtml.h"
 #include "browse/TGradeHtmlModelo.h"
+#include "util/TEstilos.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -10,10 +11,6 @@
 
 namespace {
 
-const QColor CorSelecao(0, 120, 215);
-const QColor CorSobMouse(229, 243, 255);
-const QColor CorGrupo(235, 235, 235);
-const QColor CorLinhaGrade(211, 211, 211);
 constexpr int LadoForma = 10;
 constexpr int MargemForma = 4;
 
@@ -49,7 +46,9 @@ void TGradeHtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setClipRect(opcao.rect);
     pintarFundo(painter, opcao.rect, linha, selecionada);
-    painter->setPen(CorLinhaGrade);
+    // Cores da paleta do estilo: nos temas escuros, linhas escuras e texto claro.
+    const QPalette& paleta = fGrade->palette();
+    painter->setPen(TEstilos::misturar(paleta.color(QPalette::Base), paleta.color(QPalette::Text), 0.2));
     painter->drawLine(opcao.rect.topRight(), opcao.rect.bottomRight());
     painter->drawLine(opcao.rect.bottomLeft(), opcao.rect.bottomRight());
     pintarForma(painter, opcao.rect, linha, coluna);
@@ -59,14 +58,16 @@ void TGradeHtmlDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 void TGradeHtmlDelegate::pintarFundo(QPainter* painter, const QRect& area, int linha, bool selecionada) const
 {
+    const QPalette& paleta = fGrade->palette();
+    const QColor base = paleta.color(QPalette::Base);
     if (selecionada)
-        painter->fillRect(area, CorSelecao);
+        painter->fillRect(area, paleta.color(QPalette::Highlight));
     else if (fGrade->linhaSobMouse() == linha)
-        painter->fillRect(area, CorSobMouse);
+        painter->fillRect(area, TEstilos::misturar(base, paleta.color(QPalette::Highlight), 0.15));
     else if (fModelo->ehLinhaGrupo(linha))
-        painter->fillRect(area, CorGrupo);
+        painter->fillRect(area, TEstilos::misturar(base, paleta.color(QPalette::Text), 0.08));
     else
-        painter->fillRect(area, Qt::white);
+        painter->fillRect(area, base);
 }
 
 void TGradeHtmlDelegate::pintarForma(QPainter* painter, const QRect& area, int linha, int coluna) const
@@ -107,6 +108,7 @@ void TGradeHtmlDelegate::pintarTexto(QPainter* painter, const QRect& area, int l
     const int sobra = area.height() - static_cast<int>(doc->size().height());
     painter->translate(area.left() + recuo, area.top() + std::max(0, sobra / 2));
     QAbstractTextDocumentLayout::PaintContext contexto;
-    contexto.palette.setColor(QPalette::Text, selecionada ? QColor(Qt::white) : QColor(Qt::black));
+    contexto.palette.setColor(QPalette::Text,
+                              fGrade->palette().color(selecionada ? QPalette::HighlightedText : QPalette::Text));
     doc->documentLayout()->draw(painter, contexto);
 }

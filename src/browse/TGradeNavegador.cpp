@@ -1,10 +1,12 @@
 #include "browse/TGradeNavegador.h"
 
+#include "browse/TDocumentoCelula.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TIdentificador.h"
 #include "db/TConsulta.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 
 namespace {
 // Intervalo em que a janela volta a atender durante uma listagem longa.
@@ -56,12 +58,45 @@ int TGradeNavegador::preencher(TGradeHtml& grade, TConsulta& q,
     return registros;
 }
 
-void TGradeNavegador::larguras(TGradeHtml& grade, std::initializer_list<int> porcentagens)
+void TGradeNavegador::larguras(TGradeHtml& grade, std::initializer_list<int> porcentagens, const QList<int>& minimos)
 {
     const int largura = grade.viewport()->width();
-    int coluna = 0;
+    QList<int> colunas;
     for (const int porcentagem : porcentagens)
-        grade.setColumnWidth(coluna++, largura * porcentagem / 100);
+        colunas << largura * porcentagem / 100;
+    int falta = 0;
+    int elasticas = 0;
+    for (int i = 0; i < colunas.size(); ++i) {
+        const int minimo = minimos.value(i);
+        if (minimo == 0)
+            elasticas += colunas[i];
+        else if (colunas[i] < minimo) {
+            falta += minimo - colunas[i];
+            colunas[i] = minimo;
+        }
+    }
+    if (falta > 0 && elasticas > 0) {
+        const int tirar = qMin(falta, elasticas / 2); // as colunas sem mínimo ficam com metade, ao menos
+        int tirado = 0;
+        int ultimaElastica = -1;
+        for (int i = 0; i < colunas.size(); ++i) {
+            if (minimos.value(i) != 0)
+                continue;
+            const int parte = int(qint64(colunas[i]) * tirar / elasticas);
+            colunas[i] -= parte;
+            tirado += parte;
+            ultimaElastica = i;
+        }
+        colunas[ultimaElastica] -= tirar - tirado; // o arredondamento não passa da largura
+    }
+    for (int i = 0; i < colunas.size(); ++i)
+        grade.setColumnWidth(i, colunas[i]);
+}
+
+int TGradeNavegador::larguraDoHtml(const TGradeHtml& grade, const QString& html)
+{
+    constexpr int kFolga = 8; // a borda da célula e o arredondamento da medida
+    return qCeil(TDocumentoCelula::novo(html, grade.font(), Qt::AlignLeft)->idealWidth()) + kFolga;
 }
 
 // Numa passada só: equivale a trocar "&" primeiro e depois "<", ">" e aspas.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -30,8 +31,12 @@ public:
     // Devolve quantos registros listou.
     static int preencher(TGradeHtml& grade, TConsulta& q, const std::function<void(const TConsulta&)>& adicionar);
 
-    // Larguras das colunas em porcentagens da área útil, truncadas.
-    static void larguras(TGradeHtml& grade, std::initializer_list<int> porcentagens);
+    // Larguras das colunas em porcentagens da área útil, truncadas. Com mínimos (0 = sem
+    // mínimo), nenhuma coluna fica mais estreita que o seu: o que falta sai das colunas
+    // sem mínimo, na proporção da largura de cada uma.
+    static void larguras(TGradeHtml& grade, std::initializer_list<int> porcentagens, const QList<int>& minimos = {});
+    // Largura em que o HTML cabe numa linha só, com a fonte da grade.
+    static int larguraDoHtml(const TGradeHtml& grade, const QString& html);
 
     // "&", "<", ">" e aspas viram entidades.
     static QString escapar(const QString& texto);

@@ -25,6 +25,8 @@ class TNavegadorNegocios : public TNavegador {
 public:
     // Formas de pesquisa (tipoPesquisa) que os dois navegadores numeram igual.
     enum PesquisaNegocios { EntreDatas = 5, EntreValores = 6, VariosCampos = 7 };
+    // As grades de negócios e de tarefas têm o valor na terceira coluna.
+    static constexpr int kColunaValor = 2;
 
     ~TNavegadorNegocios() override;
 

@@ -53,6 +53,8 @@ void TNavegadorNegocios::montarPaineis(const Textos& textos, const QStringList& 
     criarGrade(colunas);
     for (int coluna = 2; coluna < StringGrid1->columnCount(); ++coluna)
         StringGrid1->setAlinhamentoColuna(coluna, Qt::AlignHCenter);
+    // Dinheiro à direita: as casas dos milhares e dos centavos ficam alinhadas.
+    StringGrid1->setAlinhamentoColuna(kColunaValor, Qt::AlignRight);
     montarBarraDeValores();
     dispor(pnlValores);
     ligarEventos(QList<QComboBox*>{cmbbxAndamento, cmbbxResultado} + outrasListas);

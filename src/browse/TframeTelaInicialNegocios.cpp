@@ -8,6 +8,7 @@
 #include "browse/TPesquisaNegocios.h"
 #include "browse/resumo/TfrDadosNegocio.h"
 #include "model/TNegocio.h"
+#include "model/TNegocioConstantes.h"
 #include "model/TUsuario.h"
 
 #include <QComboBox>
@@ -79,9 +80,26 @@ void TframeTelaInicialNegocios::AjustaTamanho()
     Resize();
 }
 
+// O que falta para "Acompanhamento" e "Negócio Fechado" numa tela de 1024 pontos sai do
+// nome e do título.
 void TframeTelaInicialNegocios::Resize()
 {
-    TGradeNavegador::larguras(*StringGrid1, {30, 20, 10, 10, 10, 10, 10});
+    const auto maisLargo = [this](const QStringList& htmls) {
+        int largura = 0;
+        for (const QString& html : htmls)
+            largura = qMax(largura, TGradeNavegador::larguraDoHtml(*StringGrid1, html));
+        return largura;
+    };
+    QStringList etapas;
+    for (int i = 0; i < TNegocioConstantes::Etapas().size(); ++i)
+        etapas << TNegocio::retornaEtapas(QString::number(i));
+    QStringList resultados;
+    for (int i = 0; i < TNegocioConstantes::Resultados().size(); ++i)
+        resultados << TNegocio::retornaResultado(QString::number(i));
+    const int data = maisLargo({"00/00/0000"});
+    TGradeNavegador::larguras(*StringGrid1, {30, 20, 10, 10, 10, 10, 10},
+                              {0, 0, maisLargo({"R$ 999.999.999,99"}), data, data, maisLargo(etapas),
+                               maisLargo(resultados)});
 }
 
 QString TframeTelaInicialNegocios::idNegocioDaLinha(int linha) const

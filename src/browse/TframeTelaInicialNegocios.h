@@ -42,7 +42,8 @@ public:
     void fazConsultaDataIniciarFinalizar();
     // Refaz a grade e o total com o resultado da pesquisa atual.
     void AjustaTamanho() override;
-    // Larguras das colunas: 30 %, 20 % e 10 % para cada uma das outras cinco.
+    // Larguras das colunas: 30 %, 20 % e 10 % para cada uma das outras cinco; valor,
+    // datas, etapa e resultado nunca mais estreitos que o seu texto.
     void Resize() override;
 
     // Duplo clique, "+" e "Novo Negócio", já com a permissão conferida.

@@ -1,6 +1,7 @@
 #include "export/TPlanilhaXls.h"
 
 #include "export/TRegistroBiff.h"
+#include "export/TValorCelula.h"
 #include "util/EGravacaoArquivo.h"
 
 #include <QFile>
@@ -29,6 +30,7 @@ enum TipoRegistro : quint16 {
     Codepage = 0x0042,
     Window1 = 0x003D,
     Font = 0x0031,
+    Format = 0x041E,
     Xf = 0x00E0,
     Style = 0x0293,
     Boundsheet = 0x0085,
@@ -37,6 +39,7 @@ enum TipoRegistro : quint16 {
     Dimensions = 0x0200,
     Window2 = 0x023E,
     LabelSst = 0x00FD,
+    Number = 0x0203,
 };
 
 constexpr quint16 BofGlobais = 0x0005;
@@ -45,6 +48,18 @@ constexpr quint16 CodepageUtf16 = 1200;
 // Os 15 primeiros XF são de estilo, exigidos pelo Excel; as células usam o seguinte.
 constexpr int QuantidadeXfEstilo = 15;
 constexpr quint16 XfCelula = QuantidadeXfEstilo;
+constexpr quint16 XfDinheiro = XfCelula + 1;
+constexpr quint16 XfData = XfCelula + 2;
+constexpr quint16 XfDataHora = XfCelula + 3;
+
+// Formatos próprios começam no índice 164; os anteriores são os embutidos.
+struct FormatoNumero {
+    quint16 indice;
+    const char16_t* codigo;
+};
+constexpr FormatoNumero kFormatoDinheiro{164, u"\"R$ \"#,##0.00"};
+constexpr FormatoNumero kFormatoData{165, u"dd/mm/yyyy"};
+constexpr FormatoNumero kFormatoDataHora{166, u"dd/mm/yyyy hh:mm"};
 
 QString cortado(const QString& texto, int limite)
 {
@@ -110,10 +125,10 @@ QByteArray fonte()
         .serializado();
 }
 
-QByteArray xf(bool deEstilo, quint8 atributosProprios)
+QByteArray xf(bool deEstilo, quint8 atributosProprios, quint16 formato = 0)
 {
     return TRegistroBiff(Xf)
-        .u16(0).u16(0)                     // fonte 0, formato Geral
+        .u16(0).u16(formato)               // fonte 0 e o formato de número
         .u16(deEstilo ? 0xFFF5 : 0x0001)   // bloqueado; estilo sem pai, ou célula filha do XF 0
         .u8(deEstilo ? 0x20 : 0x28)        // alinhado embaixo; na célula, com quebra de linha
         .u8(0).u8(0)
@@ -133,7 +148,16 @@ QByteArray formatacao()
     registros += xf(true, 0x00);
     for (int i = 1; i < QuantidadeXfEstilo; ++i)
         registros += xf(true, 0xF4);
+    for (const FormatoNumero& formato : {kFormatoDinheiro, kFormatoData, kFormatoDataHora}) {
+        const QString codigo = QString::fromUtf16(formato.codigo);
+        registros += TRegistroBiff(Format).u16(formato.indice).u16(quint16(codigo.size())).u8(0)
+                         .bytes(TRegistroBiff::caracteres(codigo, true)).serializado();
+    }
     registros += xf(false, 0x10);  // a quebra de linha difere do estilo pai
+    // Células de número: o formato também difere do estilo pai.
+    registros += xf(false, 0x14, kFormatoDinheiro.indice);
+    registros += xf(false, 0x14, kFormatoData.indice);
+    registros += xf(false, 0x14, kFormatoDataHora.indice);
     registros += TRegistroBiff(Style).u16(0x8000).u8(0).u8(0xFF).serializado();
     return registros;
 }
@@ -231,14 +255,19 @@ TPlanilhaXls::TPlanilhaXls(const QList<QStringList>& linhas)
             const QString texto = cortado(linhas[l][c], LimiteTextoCelula);
             if (texto.isEmpty())
                 continue;
+            fLinhasUsadas = qMax(fLinhasUsadas, l + 1);
+            fColunasUsadas = qMax(fColunasUsadas, c + 1);
+            const TValorCelula valor = TValorCelula::deTexto(texto);
+            if (valor.tipo != TValorCelula::Texto) {
+                fNumeros.append({quint16(l), quint16(c), valor});
+                continue;
+            }
             auto indice = indices.constFind(texto);
             if (indice == indices.constEnd()) {
                 indice = indices.insert(texto, quint32(fTextos.size()));
                 fTextos.append(texto);
             }
             fCelulas.append({quint16(l), quint16(c), *indice});
-            fLinhasUsadas = qMax(fLinhasUsadas, l + 1);
-            fColunasUsadas = qMax(fColunasUsadas, c + 1);
         }
     }
 }
@@ -274,6 +303,20 @@ QByteArray TPlanilhaXls::tabelaTextos() const
     return registros + atual.serializado();
 }
 
+quint16 TPlanilhaXls::xfDoNumero(int tipo)
+{
+    switch (tipo) {
+    case TValorCelula::Dinheiro:
+        return XfDinheiro;
+    case TValorCelula::Data:
+        return XfData;
+    case TValorCelula::DataHora:
+        return XfDataHora;
+    default:
+        return XfCelula;
+    }
+}
+
 QByteArray TPlanilhaXls::folha() const
 {
     QByteArray registros = bof(BofFolha);
@@ -290,5 +333,8 @@ QByteArray TPlanilhaXls::folha() const
                      .serializado();
     for (const Celula& c : fCelulas)
         registros += TRegistroBiff(LabelSst).u16(c.linha).u16(c.coluna).u16(XfCelula).u32(c.indiceTexto).serializado();
+    for (const CelulaNumero& c : fNumeros)
+        registros += TRegistroBiff(Number).u16(c.linha).u16(c.coluna).u16(xfDoNumero(c.valor.tipo)).f64(c.valor.numero)
+                         .serializado();
     return registros + eof();
 }

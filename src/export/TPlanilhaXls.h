@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// Planilha no formato antigo do Excel (.xls, BIFF8): uma folha só com os textos das células.
+#include "export/TValorCelula.h"
+
+// Planilha no formato antigo do Excel (.xls, BIFF8): uma folha só. Dinheiro, datas e
+// inteiros vão como números formatados (somáveis); o resto, como texto.
 class TPlanilhaXls {
 public:
     // linhas: os textos das células, linha a linha (a primeira linha é o cabeçalho da grade).
@@ -18,6 +21,14 @@ private:
         quint32 indiceTexto;
     };
 
+    struct CelulaNumero {
+        quint16 linha;
+        quint16 coluna;
+        TValorCelula valor;
+    };
+
+    static quint16 xfDoNumero(int tipo);
+
     explicit TPlanilhaXls(const QList<QStringList>& linhas);
 
     QByteArray fluxoWorkbook(const QString& nomeFolha) const;
@@ -27,6 +38,7 @@ private:
 
     QStringList fTextos;  // textos distintos, na ordem da tabela de textos (SST)
     QList<Celula> fCelulas;
+    QList<CelulaNumero> fNumeros;
     int fLinhasUsadas = 0;
     int fColunasUsadas = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace {
 template <typename T>
 void anexar(QByteArray& destino, T valor)
@@ -32,6 +34,16 @@ TRegistroBiff& TRegistroBiff::u16(quint16 valor)
 TRegistroBiff& TRegistroBiff::u32(quint32 valor)
 {
     anexar(fCorpo, valor);
+    return *this;
+}
+
+// IEEE 754 de 64 bits, como o registro NUMBER guarda o valor.
+TRegistroBiff& TRegistroBiff::f64(double valor)
+{
+    quint64 bits;
+    static_assert(sizeof bits == sizeof valor);
+    memcpy(&bits, &valor, sizeof bits);
+    anexar(fCorpo, bits);
     return *this;
 }
 

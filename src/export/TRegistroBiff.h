@@ -13,6 +13,7 @@ public:
     TRegistroBiff& u8(quint8 valor);
     TRegistroBiff& u16(quint16 valor);
     TRegistroBiff& u32(quint32 valor);
+    TRegistroBiff& f64(double valor);
     TRegistroBiff& bytes(const QByteArray& dados);
     // Texto com o tamanho num byte só (nome de folha, nome de fonte).
     TRegistroBiff& textoCurto(const QString& texto);

@@ -20,7 +20,7 @@ QPushButton* TPecasEditor::botaoSalvar(QWidget* pai)
 {
     auto* botao = new QPushButton("Salvar", pai);
     botao->setObjectName("btnSalvarPessoa");
-    botao->setAutoDefault(false);
+    botao->setDefault(true);
     botao->setMinimumWidth(110);
     return botao;
 }

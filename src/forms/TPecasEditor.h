@@ -18,7 +18,7 @@ public:
 
     // O atalho do rótulo leva ao campo.
     static QLabel* legenda(const QString& texto, QWidget* campo, QWidget* pai);
-    // "Salvar" não é o botão padrão: Enter num campo não grava.
+    // "Salvar" é o botão padrão: Enter num campo de uma linha grava, como nos demais diálogos.
     static QPushButton* botaoSalvar(QWidget* pai);
     // Só texto simples; Tab sai do campo em vez de entrar no texto.
     static QTextEdit* observacao(QWidget* pai);

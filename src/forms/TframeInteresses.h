@@ -29,6 +29,7 @@ protected:
     bool incluir() override
     {
         TfrCadastroTiposServicosProdutos seletor(this->usuario(), this);
+        seletor.modoSeletor();
         if (seletor.exec() != QDialog::Accepted || !seletor.escolhido())
             return false;
         const TTipoServicoProduto* produto = seletor.escolhido();

@@ -1,6 +1,7 @@
 #include "mail/TConexaoSmtp.h"
 
 #include "mail/TMensagemEmail.h"
+#include "mail/TMotivoFalhaSmtp.h"
 #include "mail/TServidorSMPT.h"
 
 #include <curl/curl.h>
@@ -76,11 +77,11 @@ QString TConexaoSmtp::enviar(const TServidorSMPT& servidor, const TMensagemEmail
     // Estática local: a primeira thread inicia a biblioteca e as outras esperam.
     static const CURLcode iniciada = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (iniciada != CURLE_OK)
-        return QString::fromUtf8(curl_easy_strerror(iniciada));
+        return TMotivoFalhaSmtp::mensagem(iniciada, QString::fromUtf8(curl_easy_strerror(iniciada)));
 
     std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
     if (!curl)
-        return QString::fromUtf8(curl_easy_strerror(CURLE_FAILED_INIT));
+        return TMotivoFalhaSmtp::mensagem(CURLE_FAILED_INIT, QString::fromUtf8(curl_easy_strerror(CURLE_FAILED_INIT)));
     CURL* h = curl.get();
 
     curl_slist* para = nullptr;
@@ -126,7 +127,8 @@ QString TConexaoSmtp::enviar(const TServidorSMPT& servidor, const TMensagemEmail
     const CURLcode resultado = curl_easy_perform(h);
     if (resultado == CURLE_OK)
         return QString();
-    QString texto = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(resultado)).trimmed();
+    QString texto = TMotivoFalhaSmtp::mensagem(
+        resultado, QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(resultado)).trimmed());
     if (!respostas.ultimaRecusa.isEmpty())
         texto += '\n' + QString::fromUtf8(respostas.ultimaRecusa);
     return texto;

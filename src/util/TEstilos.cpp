@@ -44,11 +44,6 @@ QString& estiloAtual()
     return atual;
 }
 
-QColor misturar(const QColor& a, const QColor& b)
-{
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
-}
-
 QPalette paletaDo(const Tema& t)
 {
     QPalette p;
@@ -63,18 +58,40 @@ QPalette paletaDo(const Tema& t)
     p.setColor(QPalette::ToolTipText, QColor(t.texto));
     p.setColor(QPalette::Highlight, QColor(t.destaque));
     p.setColor(QPalette::HighlightedText, QColor(t.textoDestaque));
+    // Marcador de texto vazio e bordas vindos do próprio tema: os padrões do Qt são
+    // pensados para fundo claro e somem nos temas escuros.
+    const QColor texto(t.texto);
+    const QColor base(t.base);
+    const QColor botao(t.botao);
+    p.setColor(QPalette::PlaceholderText, TEstilos::misturar(texto, base, 0.45));
+    p.setColor(QPalette::Light, TEstilos::misturar(botao, texto, 0.25));
+    p.setColor(QPalette::Midlight, TEstilos::misturar(botao, texto, 0.12));
+    p.setColor(QPalette::Mid, TEstilos::misturar(botao, QColor(t.janela), 0.5).darker(120));
+    p.setColor(QPalette::Dark, botao.darker(160));
+    p.setColor(QPalette::Shadow, botao.darker(250));
+    p.setColor(QPalette::Link, QColor(t.destaque).lighter(base.lightness() < 128 ? 150 : 100));
+    p.setColor(QPalette::BrightText, base.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
     // Desabilitado: texto a meio caminho do fundo e fundo da cor da janela, para que se
     // veja de longe que o controle não responde (também nos temas escuros).
-    const QColor meio = misturar(QColor(t.texto), QColor(t.janela));
+    const QColor meio = TEstilos::misturar(QColor(t.texto), QColor(t.janela));
     for (auto papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         p.setColor(QPalette::Disabled, papel, meio);
     p.setColor(QPalette::Disabled, QPalette::Base, QColor(t.janela));
     p.setColor(QPalette::Disabled, QPalette::Button, QColor(t.janela));
+    p.setColor(QPalette::Disabled, QPalette::PlaceholderText, TEstilos::misturar(meio, QColor(t.janela), 0.3));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, TEstilos::misturar(QColor(t.destaque), QColor(t.janela)));
     return p;
 }
 }
 
 const QString TEstilos::kPadrao = QStringLiteral("Sapphire Kamri");
+
+QColor TEstilos::misturar(const QColor& a, const QColor& b, qreal parteDeB)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * parteDeB),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * parteDeB),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * parteDeB));
+}
 
 QStringList TEstilos::nomes()
 {

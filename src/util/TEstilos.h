@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QStringList>
 
 // Os estilos visuais do programa, cada um com um nome: o estilo do sistema primeiro,
@@ -10,4 +11,6 @@ public:
     static QString atual();
     // Nome desconhecido ou vazio não muda nada.
     static bool aplicar(const QString& nome);
+    // Cor entre a e b: parteDeB 0 é a, 1 é b.
+    static QColor misturar(const QColor& a, const QColor& b, qreal parteDeB = 0.5);
 };

@@ -1,7 +1,9 @@
 #include "app/TAplicacao.h"
+#include "util/TFormatos.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -19,6 +21,29 @@ private slots:
         dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         QCOMPARE(dialogo.labelText(QFileDialog::Reject), QString("Cancelar"));
+    }
+
+    // A coluna "Tipo" do diálogo de arquivos: pastas e arquivos sem nenhuma palavra em inglês.
+    void tipoDosItensDoDialogoDeArquivos_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("pasta");
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("pasta") << "Documentos" << true << "Pasta";
+        // O tipo do arquivo vem da base de tipos MIME, no idioma do programa.
+        QTest::newRow("planilha") << "contatos.xls" << false << "Planilha do Excel";
+    }
+    void tipoDosItensDoDialogoDeArquivos()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, pasta);
+        QFETCH(QString, tipo);
+        static_cast<TAplicacao*>(qApp)->traduzirDialogosDoQt();
+        TFormatos::aplicar();
+        QTemporaryDir raiz;
+        const QString caminho = raiz.filePath(nome);
+        QVERIFY(pasta ? QDir().mkpath(caminho) : QFile(caminho).open(QIODevice::WriteOnly));
+        QCOMPARE(QFileIconProvider().type(QFileInfo(caminho)), tipo);
     }
 };
 

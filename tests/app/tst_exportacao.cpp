@@ -5,6 +5,7 @@
 #include "model/TUsuario.h"
 #include "util/EGravacaoArquivo.h"
 #include "util/TDialogos.h"
+#include "util/TPastaExportacao.h"
 #include "util/TUtils.h"
 #include "CenarioTarefas.h"
 #include "LeitorXls.h"
@@ -50,7 +51,9 @@ class TstExportacao : public QObject {
     std::unique_ptr<TBaseTeste> base;
     std::unique_ptr<TfrmOrlimbaPrincipal> janela;
     std::unique_ptr<QTemporaryDir> pasta;
+    std::unique_ptr<QTemporaryDir> pastaDocumentos;
     QString bruno;
+    QString documentos;
 
     void exportar(const char* item, const QString& arquivo)
     {
@@ -72,6 +75,15 @@ private slots:
         base = std::make_unique<TBaseTeste>();
         pasta = std::make_unique<QTemporaryDir>();
         TDialogos::roteirizar(true);
+        // A pasta de documentos do usuário, como o desktop a declara.
+        pastaDocumentos = std::make_unique<QTemporaryDir>();
+        documentos = pastaDocumentos->filePath("Meus Documentos");
+        QVERIFY(QDir().mkpath(documentos));
+        QFile pastasDoUsuario(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
+        QVERIFY(QDir().mkpath(QFileInfo(pastasDoUsuario).path()) && pastasDoUsuario.open(QIODevice::WriteOnly));
+        pastasDoUsuario.write(QString("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documentos).toUtf8());
+        pastasDoUsuario.close();
+        TPastaExportacao::esquecer();
         CenarioContatos cenario(*base);
         // Ordem dos nomes diferente da ordem de inclusão; um tipo "Celular" com
         // outra caixa; um contato privado de outra conta.
@@ -123,7 +135,7 @@ private slots:
         QCOMPARE(TDialogos::registros().size(), 1);
         QCOMPARE(TDialogos::registros().first().tipo, QString("salvar"));
         QCOMPARE(TDialogos::registros().first().titulo, titulo);
-        QCOMPARE(TDialogos::registros().first().texto, TUtils::AppDataPathRaiz());
+        QCOMPARE(TDialogos::registros().first().texto, documentos);
         // Linhas ordenadas pelo nome; os números de um mesmo contato vêm na ordem da base.
         const QByteArray lido = conteudo(pasta->filePath("lista.txt"));
         QVERIFY2(lido.endsWith("\r\n"), lido.constData());
@@ -180,6 +192,37 @@ private slots:
         QCOMPARE(daDora, QStringList{esperado});
     }
 
+    // Cada planilha tem o seu título; todos os diálogos de salvar abrem nos documentos
+    // do usuário e, depois de uma exportação, na pasta usada por último.
+    void dialogosDeSalvar_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("contatos") << "Salvarcontatoscomo1" << "Salvar contatos exibidos";
+        QTest::newRow("negócios") << "Salvarnegcioscomo1" << "Salvar negócios exibidos";
+        QTest::newRow("tarefas") << "Salvartarefasexibidas1" << "Salvar tarefas exibidas";
+        QTest::newRow("e-mails") << "Emails1" << "Exportando todos os e-mails";
+    }
+    void dialogosDeSalvar()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, titulo);
+        exportar(qPrintable(item), QString()); // cancelado: não muda a pasta
+        exportar(qPrintable(item), QString());
+        QCOMPARE(TDialogos::registros().size(), 1);
+        QCOMPARE(TDialogos::registros().first().titulo, titulo);
+        QCOMPARE(TDialogos::registros().first().texto, documentos);
+
+        const QString outra = pasta->filePath("outra pasta");
+        QVERIFY(QDir().mkpath(outra));
+        exportar("WhatsAoo1", outra + "/telefones");
+        exportar(qPrintable(item), QString());
+        QCOMPARE(TDialogos::registros().first().texto, outra);
+        exportar(qPrintable(item), pasta->filePath("terceira"));
+        exportar("Celulares1", QString());
+        QCOMPARE(TDialogos::registros().first().texto, pasta->path());
+    }
+
     void listaVaziaGravaArquivoVazioSubstituindo()
     {
         base->executar("DELETE FROM HP_MIDIAS_SOCIAIS");
@@ -221,14 +264,14 @@ private slots:
     {
         janela->FrameTelaInicial->fazConsultaNome("Bruno");
         const PlanilhaLida planilha = planilhaExportada("Salvarcontatoscomo1", "contatos");
-        QCOMPARE(TDialogos::registros().first().titulo, QString("Salvar exibidos"));
+        QCOMPARE(TDialogos::registros().first().titulo, QString("Salvar contatos exibidos"));
         QVERIFY2(planilha.erro.isEmpty(), qPrintable(planilha.erro));
         QCOMPARE(planilha.folhas, QStringList{"Tramelo"});
         QCOMPARE(planilha.linhas(), 4);
         QCOMPARE(planilha.celula(0, 0), QString("Nome"));
         QCOMPARE(planilha.celula(0, 1), QString("Data"));
         QCOMPARE(planilha.celula(1, 0), QString("Bruno Lima (Clientes)"));
-        QCOMPARE(planilha.celula(1, 1), QString("15/03/1980"));
+        QCOMPARE(planilha.celula(1, 1), QString("data 1980-03-15 00:00 [dd/mm/yyyy]"));
         const QStringList telefones = planilha.celula(2, 0).split('\n');
         QCOMPARE(telefones.size(), 3);
         QVERIFY2(telefones.contains("(11)98765-4321(CELULAR-Vivo) whatsapp "), qPrintable(telefones.join('|')));
@@ -250,7 +293,7 @@ private slots:
         QCOMPARE(planilha.linhas(), 2);
         QCOMPARE(planilha.celula(0, 1), QString("Título"));
         QCOMPARE(planilha.celula(1, 1), QString("Consultoria & Cia"));
-        QCOMPARE(planilha.celula(1, 2), QString("R$ 1.500,50"));
+        QCOMPARE(planilha.celula(1, 2), QString("número 1500.5 [\"R$ \"#,##0.00]"));
     }
 
     // A grade de tarefas vai inteira: cabeçalhos, a hora marcada com minutos e o
@@ -265,7 +308,7 @@ private slots:
         QVERIFY(janela->FrameTelaInicialNegocioTarefas);
         janela->FrameTelaInicialNegocioTarefas->fazConsultaNome();
         const PlanilhaLida planilha = planilhaExportada("Salvartarefasexibidas1", "tarefas");
-        QCOMPARE(TDialogos::registros().first().titulo, QString("Salvar exibidos"));
+        QCOMPARE(TDialogos::registros().first().titulo, QString("Salvar tarefas exibidas"));
         QVERIFY2(planilha.erro.isEmpty(), qPrintable(planilha.erro));
         QCOMPARE(planilha.folhas, QStringList{"Tramelo"});
         QCOMPARE(planilha.linhas(), 2);
@@ -274,7 +317,8 @@ private slots:
             for (int coluna = 0; coluna < 5; ++coluna)
                 linhas[linha] << planilha.celula(linha, coluna);
         QCOMPARE(linhas[0], (QStringList{"Contato", "Título", "Valor", "Data Hora", "Texto"}));
-        QCOMPARE(linhas[1], (QStringList{"Bruno Lima", "Consultoria & Cia", "R$ 1.500,50", "05/04/2025 00:20",
+        QCOMPARE(linhas[1], (QStringList{"Bruno Lima", "Consultoria & Cia", "número 1500.5 [\"R$ \"#,##0.00]",
+                                         "data 2025-04-05 00:20 [dd/mm/yyyy hh:mm]",
                                          "Reunião às 10h"}));
     }
 };

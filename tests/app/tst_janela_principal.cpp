@@ -150,6 +150,33 @@ private slots:
                 || QDir(TUtils::AppDataPathRaiz() + "backups").isEmpty());
     }
 
+    // Alt+letra abre o menu; o texto mostrado continua o mesmo.
+    void atalhosDosMenus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("cadastro") << "Cadastro1" << "Cadastro" << int(Qt::Key_C);
+        QTest::newRow("exibir") << "Exibir1" << "Exibir" << int(Qt::Key_E);
+        QTest::newRow("ajuda") << "Ajuda1" << "Ajuda" << int(Qt::Key_A);
+    }
+    void atalhosDosMenus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, texto);
+        QFETCH(int, tecla);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        auto* aberto = janela->findChild<QMenu*>(menu);
+        QCOMPARE(aberto->title().remove('&'), texto);
+        QCOMPARE(QKeySequence::mnemonic(aberto->title()), QKeySequence(Qt::ALT | Qt::Key(tecla)));
+        QTest::keyClick(janela.get(), Qt::Key(tecla), Qt::AltModifier);
+        QTRY_VERIFY(aberto->isVisible());
+        aberto->close();
+    }
+
     void loginRecusadoEncerra()
     {
         criarConta("Vendas", "1");

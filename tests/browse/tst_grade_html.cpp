@@ -1,4 +1,5 @@
 #include "browse/TGradeHtml.h"
+#include "util/TEstilos.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -84,6 +86,7 @@ private slots:
     void formaInformadaVolta();
     void formaPintadaAntesDoTexto_data();
     void formaPintadaAntesDoTexto();
+    void linhaSelecionadaAzulSobMouseDestacada_data();
     void linhaSelecionadaAzulSobMouseDestacada();
     void cabecalhoFixoNegrito();
     void loteTerminaMesmoComExcecao();
@@ -523,10 +526,29 @@ void TstGradeHtml::formaPintadaAntesDoTexto()
     QVERIFY(textoDepois);
 }
 
+// As cores vêm da paleta do tema: fundo das linhas, seleção e texto; nos temas escuros
+// as linhas são escuras e o texto claro.
+void TstGradeHtml::linhaSelecionadaAzulSobMouseDestacada_data()
+{
+    QTest::addColumn<QString>("tema");
+    QTest::addColumn<QColor>("fundo");
+    QTest::addColumn<QColor>("selecao");
+    QTest::addColumn<bool>("escuro");
+    QTest::newRow("Sapphire Kamri") << "Sapphire Kamri" << QColor("#ffffff") << QColor("#2f5f9e") << false;
+    QTest::newRow("Charcoal Dark Slate") << "Charcoal Dark Slate" << QColor("#24282d") << QColor("#5a8fd0") << true;
+    QTest::newRow("Golden Graphite") << "Golden Graphite" << QColor("#2c2c2c") << QColor("#c9a227") << true;
+}
+
 void TstGradeHtml::linhaSelecionadaAzulSobMouseDestacada()
 {
+    QFETCH(QString, tema);
+    QFETCH(QColor, fundo);
+    QFETCH(QColor, selecao);
+    QFETCH(bool, escuro);
+    QVERIFY(TEstilos::aplicar(tema));
     GradeNaTela tela(3);
     tela.grade.setCelula(1, 0, "<font size=\"12\">Texto</font>");
+    tela.grade.setCelula(0, 0, "<font size=\"12\">Comum</font>");
     tela.grade.selecionarLinha(1);
     tela.moverMouse(tela.centroLinha(2, 1));
     QCOMPARE(tela.grade.linhaSobMouse(), 2);
@@ -534,26 +556,37 @@ void TstGradeHtml::linhaSelecionadaAzulSobMouseDestacada()
     const QRect selecionada = tela.grade.visualRect(tela.grade.model()->index(1, 1));
     const QRect sobMouse = tela.grade.visualRect(tela.grade.model()->index(2, 1));
     const QRect comum = tela.grade.visualRect(tela.grade.model()->index(0, 1));
-    QCOMPARE(imagem.pixelColor(selecionada.center()), QColor(0, 120, 215));
+    QCOMPARE(imagem.pixelColor(selecionada.center()), selecao);
     const QColor fundoSobMouse = imagem.pixelColor(sobMouse.center());
-    QCOMPARE(imagem.pixelColor(comum.center()), QColor(Qt::white));
-    QVERIFY(fundoSobMouse != QColor(Qt::white) && fundoSobMouse != QColor(0, 120, 215));
-    // Linha de grade cinza clara na borda de baixo da célula.
-    QCOMPARE(imagem.pixelColor(comum.center().x(), comum.bottom()), QColor(211, 211, 211));
+    QCOMPARE(imagem.pixelColor(comum.center()), fundo);
+    QVERIFY(fundoSobMouse != fundo && fundoSobMouse != selecao);
+    // Linha de grade na borda de baixo da célula: visível sobre o fundo, mas discreta.
+    const QColor linhaGrade = imagem.pixelColor(comum.center().x(), comum.bottom());
+    QVERIFY(linhaGrade != fundo);
+    QVERIFY(qAbs(linhaGrade.lightness() - fundo.lightness()) < 90);
 
-    // Texto branco na linha selecionada: algum pixel claro dentro do texto.
-    const QRect texto = tela.grade.visualRect(tela.grade.model()->index(1, 0));
-    bool branco = false;
-    for (int y = texto.top(); y < texto.bottom() && !branco; ++y)
-        for (int x = texto.left() + 2; x < texto.left() + 50 && !branco; ++x)
-            branco = imagem.pixelColor(x, y).lightness() > 200;
-    QVERIFY(branco);
+    // Texto da linha selecionada na cor de texto da seleção do tema, e o da linha comum
+    // contrastando com o fundo: claro nos temas escuros, escuro nos claros.
+    const auto temPixel = [&imagem](const QRect& area, const std::function<bool(const QColor&)>& teste) {
+        for (int y = area.top(); y < area.bottom(); ++y)
+            for (int x = area.left() + 2; x < area.left() + 50; ++x)
+                if (teste(imagem.pixelColor(x, y)))
+                    return true;
+        return false;
+    };
+    const QColor textoSelecao = tela.grade.palette().color(QPalette::HighlightedText);
+    QVERIFY(temPixel(tela.grade.visualRect(tela.grade.model()->index(1, 0)), [&](const QColor& c) {
+        return qAbs(c.lightness() - textoSelecao.lightness()) < 40 && qAbs(c.lightness() - selecao.lightness()) > 60;
+    }));
+    QVERIFY(temPixel(tela.grade.visualRect(tela.grade.model()->index(0, 0)),
+                     [&](const QColor& c) { return escuro ? c.lightness() > 170 : c.lightness() < 80; }));
 
     tela.moverMouse(tela.centroLinha(0, 1));
     QCOMPARE(tela.grade.linhaSobMouse(), 0);
     QEvent saida(QEvent::Leave);
     QApplication::sendEvent(&tela.grade, &saida);
     QCOMPARE(tela.grade.linhaSobMouse(), -1);
+    TEstilos::aplicar("Sistema");
 }
 
 void TstGradeHtml::cabecalhoFixoNegrito()

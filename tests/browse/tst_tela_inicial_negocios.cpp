@@ -4,6 +4,7 @@
 #include "NavegadorNaTela.h"
 #include "browse/TGradeNavegador.h"
 #include "browse/TListagemNegocios.h"
+#include "browse/TNavegadorNegocios.h"
 #include "browse/TPeriodoNegocios.h"
 #include "browse/TframeTelaInicialNegocios.h"
 
@@ -59,6 +60,7 @@ private slots:
     void etapaResultado();
     void faixaDeValores();
     void todosVoltaAListagemCompleta();
+    void colunasInteirasEm1024();
 };
 
 // A listagem completa decide pela visibilidade do próprio negócio: o privado de
@@ -399,3 +401,57 @@ void TstTelaInicialNegocios::todosVoltaAListagemCompleta()
 
 QTEST_MAIN(TstTelaInicialNegocios)
 #include "tst_tela_inicial_negocios.moc"
+
+// Numa tela de 1024×768 nenhuma célula de valor, datas, etapa e resultado fica cortada
+// ("Acompanhamento", "Negócio Fechado", o maior valor), a grade não rola para o lado e o
+// valor fica encostado à direita.
+void TstTelaInicialNegocios::colunasInteirasEm1024()
+{
+    CarteiraDeNegocios carteira;
+    CenarioNegocios(carteira.base)
+        .negocio(carteira.ana, {"Acompanhando", "987654321.99", {2025, 3, 1}, {2025, 12, 28}, "3", "2"});
+    auto usuario = CenarioContatos::usuario();
+    TframeTelaInicialNegocios frame(usuario.get());
+    frame.resize(1024 - 24, 768 - 160); // a janela maximizada, menos bordas, menu e abas
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.AjustaTamanho();
+    const TGradeHtml& grade = *frame.StringGrid1;
+    QVERIFY(grade.rowCount() >= 5);
+
+    const QFontMetrics medida(grade.font());
+    int soma = 0;
+    for (int coluna = 0; coluna < grade.columnCount(); ++coluna)
+        soma += grade.columnWidth(coluna);
+    QVERIFY2(soma <= grade.viewport()->width(), qPrintable(QString("%1 > %2").arg(soma).arg(grade.viewport()->width())));
+    bool viuAcompanhamento = false;
+    bool viuFechado = false;
+    for (int linha = 0; linha < grade.rowCount(); ++linha) {
+        for (int coluna = 2; coluna < grade.columnCount(); ++coluna) {
+            const QString texto = grade.textoPlano(linha, coluna);
+            viuAcompanhamento |= texto == "Acompanhamento";
+            viuFechado |= texto == "Negócio Fechado";
+            // 2 pixels de margem do documento de cada lado.
+            QVERIFY2(medida.horizontalAdvance(texto) + 4 <= grade.columnWidth(coluna),
+                     qPrintable(QString("\"%1\" em %2 pixels").arg(texto).arg(grade.columnWidth(coluna))));
+        }
+    }
+    QVERIFY(viuAcompanhamento && viuFechado);
+
+    // Valor à direita: pouca sobra à direita do texto, muita à esquerda.
+    const QImage imagem = grade.viewport()->grab().toImage();
+    const QRect celula = grade.visualRect(grade.model()->index(0, TNavegadorNegocios::kColunaValor));
+    const QColor fundo = imagem.pixelColor(celula.left() + 1, celula.center().y());
+    int primeiro = -1;
+    int ultimo = -1;
+    for (int x = celula.left() + 1; x < celula.right() - 1; ++x)
+        for (int y = celula.top() + 2; y < celula.bottom() - 2; ++y)
+            if (qAbs(imagem.pixelColor(x, y).lightness() - fundo.lightness()) > 80) {
+                primeiro = primeiro < 0 ? x : primeiro;
+                ultimo = x;
+            }
+    QVERIFY(primeiro > 0);
+    QVERIFY2(celula.right() - ultimo < 10 && primeiro - celula.left() > celula.right() - ultimo + 10,
+             qPrintable(QString("texto de %1 a %2 na célula de %3 a %4")
+                            .arg(primeiro).arg(ultimo).arg(celula.left()).arg(celula.right())));
+}

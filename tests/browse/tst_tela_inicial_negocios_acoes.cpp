@@ -316,7 +316,9 @@ void TstTelaInicialNegociosAcoes::largurasDasColunas()
     CarteiraDeNegocios carteira;
     auto usuario = CenarioContatos::usuario();
     QuadroNaTela tela(usuario.get());
-    conferirLarguras(tela, {30, 20, 10, 10, 10, 10, 10}, {1000, 733});
+    // Larguras em que o valor, as datas, a etapa e o resultado cabem nos seus 10 %; abaixo
+    // disso os mínimos valem (colunasInteirasEm1024 em tst_tela_inicial_negocios).
+    conferirLarguras(tela, {30, 20, 10, 10, 10, 10, 10}, {1800, 1500});
 }
 
 QTEST_MAIN(TstTelaInicialNegociosAcoes)

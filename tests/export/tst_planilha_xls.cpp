@@ -163,6 +163,44 @@ private slots:
         QVERIFY(registrosDoFluxo(leitura.fluxo).tipos.count(RegistroContinue) >= 5);
     }
 
+    // Dinheiro, datas e inteiros voltam como números com o formato de exibição, somáveis
+    // na planilha; o que só parece número (zero à esquerda, telefone, data impossível)
+    // continua texto.
+    void numerosFormatados_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("lido");
+        const QString dinheiro = " [\"R$ \"#,##0.00]";
+        QTest::newRow("dinheiro") << "R$ 500,00" << "número 500.0" + dinheiro;
+        QTest::newRow("dinheiro com milhar") << "R$ 1.234.567,89" << "número 1234567.89" + dinheiro;
+        QTest::newRow("dinheiro negativo") << "R$ -10,05" << "número -10.05" + dinheiro;
+        QTest::newRow("dinheiro sem centavos") << "R$ 10,5" << "R$ 10,5";
+        QTest::newRow("data") << "13/12/2026" << "data 2026-12-13 00:00 [dd/mm/yyyy]";
+        QTest::newRow("data antes de março de 1900") << "28/02/1900" << "28/02/1900";
+        QTest::newRow("primeiro dia com data") << "01/03/1900" << "data 1900-03-01 00:00 [dd/mm/yyyy]";
+        QTest::newRow("data e hora") << "05/04/2025 00:20" << "data 2025-04-05 00:20 [dd/mm/yyyy hh:mm]";
+        QTest::newRow("data impossível") << "31/02/2020" << "31/02/2020";
+        QTest::newRow("inteiro") << "42" << "número 42.0 [General]";
+        QTest::newRow("zero") << "0" << "número 0.0 [General]";
+        QTest::newRow("negativo") << "-7" << "número -7.0 [General]";
+        QTest::newRow("zero à esquerda") << "01310100" << "01310100";
+        QTest::newRow("telefone") << "11987654321" << "11987654321";
+        QTest::newRow("texto com número") << "Sala 12" << "Sala 12";
+    }
+    void numerosFormatados()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, lido);
+        const QString arquivo = caminho("numeros.xls");
+        // Cabeçalho em texto e o valor embaixo, como nas grades.
+        TPlanilhaXls::gravar(arquivo, "Tramelo", {{"Valor", "Depois"}, {texto, "fim"}});
+        const PlanilhaLida leitura = lerPlanilhaXls(arquivo);
+        QVERIFY2(leitura.erro.isEmpty(), qPrintable(leitura.erro));
+        QCOMPARE(leitura.celula(0, 0), QString("Valor"));
+        QCOMPARE(leitura.celula(1, 0), lido);
+        QCOMPARE(leitura.celula(1, 1), QString("fim"));
+    }
+
     // Latin-1 em 8 bits, como o formato prevê; só o resto vai em UTF-16.
     void formaDosTextos()
     {

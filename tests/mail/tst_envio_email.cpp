@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const int kEspera = 20000;
@@ -50,6 +51,40 @@ bool soAscii7Bits(const QByteArray& bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 }
+
+// Oferece STARTTLS, aceita o pedido e responde com texto puro no lugar do aperto de mão
+// TLS: a conexão segura falha do lado do cliente.
+class ServidorTlsQuebrado : public QTcpServer {
+public:
+    ServidorTlsQuebrado()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* conexao = nextPendingConnection();
+            conexao->write("220 teste ESMTP\r\n");
+            auto emTls = std::make_shared<bool>(false);
+            connect(conexao, &QTcpSocket::readyRead, conexao, [conexao, emTls] {
+                if (*emTls) { // o ClientHello do cliente
+                    conexao->readAll();
+                    conexao->write("isto não é TLS\r\n");
+                    conexao->disconnectFromHost();
+                    return;
+                }
+                while (conexao->canReadLine()) {
+                    const QByteArray comando = conexao->readLine().trimmed().toUpper();
+                    if (comando.startsWith("EHLO")) {
+                        conexao->write("250-teste\r\n250-AUTH PLAIN LOGIN\r\n250 STARTTLS\r\n");
+                    } else if (comando == "STARTTLS") {
+                        conexao->write("220 pode começar\r\n");
+                        *emTls = true;
+                        return;
+                    } else {
+                        conexao->write("500 não\r\n");
+                    }
+                }
+            });
+        });
+    }
+};
 
 class TstEnvioEmail : public QObject {
     Q_OBJECT
@@ -205,34 +240,57 @@ private slots:
         QVERIFY(TDialogos::registros().isEmpty());
     }
 
+    // A primeira linha diz em português o que falhou; o texto da libcurl e a resposta
+    // do servidor seguem embaixo, como vieram.
     void falhaApareceNaCaixaDeMensagem_data()
     {
-        QTest::addColumn<bool>("servidorNoAr");
+        QTest::addColumn<QString>("servidor"); // "no ar", "sem servidor", "TLS quebrado" ou um nome
         QTest::addColumn<QString>("senha");
         QTest::addColumn<QString>("para");
+        QTest::addColumn<QString>("frase");
         QTest::addColumn<QString>("trecho");
-        QTest::addRow("login recusado") << true << "errada" << "c@d.com" << "535";
-        QTest::addRow("destinatário recusado") << true << "s3nha" << "recusado@d.com" << "550";
-        QTest::addRow("porta sem servidor") << false << "s3nha" << "c@d.com" << "Couldn't connect to server";
+        QTest::addRow("login recusado") << "no ar" << "errada" << "c@d.com"
+                                        << "O servidor de e-mail recusou o login: confira o login e a senha." << "535";
+        QTest::addRow("destinatário recusado")
+            << "no ar" << "s3nha" << "recusado@d.com"
+            << "O servidor de e-mail recusou o destinatário: confira o endereço de e-mail." << "550";
+        QTest::addRow("porta sem servidor") << "sem servidor" << "s3nha" << "c@d.com"
+                                            << "O servidor de e-mail recusou a conexão: confira o servidor e a porta."
+                                            << "Couldn't connect to server";
+        QTest::addRow("servidor não encontrado") << "servidor-inexistente.invalid" << "s3nha" << "c@d.com"
+                                                 << "Servidor de e-mail não encontrado: confira o nome do servidor."
+                                                 << "servidor-inexistente.invalid";
+        QTest::addRow("TLS recusado") << "TLS quebrado" << "s3nha" << "c@d.com"
+                                      << "O servidor de e-mail recusou a conexão segura (TLS): tente sem \"Conexão "
+                                         "segura\" ou com outra porta."
+                                      << "SSL";
     }
     void falhaApareceNaCaixaDeMensagem()
     {
-        QFETCH(bool, servidorNoAr);
+        QFETCH(QString, servidor);
         QFETCH(QString, senha);
         QFETCH(QString, para);
+        QFETCH(QString, frase);
         QFETCH(QString, trecho);
         ServidorSmtpTeste smtp;
-        int porta = ServidorSmtpTeste::portaLivre();
-        if (servidorNoAr) {
+        ServidorTlsQuebrado tlsQuebrado;
+        TServidorSMPT configurado = configuracao(ServidorSmtpTeste::portaLivre(), "u@t.com", senha, true);
+        if (servidor == "no ar") {
             QVERIFY2(smtp.iniciar({true, "u@t.com", "s3nha", {"recusado@d.com"}}), qPrintable(smtp.erro()));
-            porta = smtp.porta();
+            configurado.setPorta(smtp.porta());
+        } else if (servidor == "TLS quebrado") {
+            QVERIFY(tlsQuebrado.listen(QHostAddress::LocalHost, 0));
+            configurado.setPorta(tlsQuebrado.serverPort());
+        } else if (servidor != "sem servidor") {
+            configurado.setServidor(servidor);
         }
-        QPointer<TSendMailTolmek> envio = enviar(configuracao(porta, "u@t.com", senha, true), {para}, {"x"}, "falha");
+        QPointer<TSendMailTolmek> envio = enviar(configurado, {para}, {"x"}, "falha");
         QTRY_COMPARE_WITH_TIMEOUT(TDialogos::registros().size(), 1, kEspera);
         QTRY_VERIFY_WITH_TIMEOUT(envio.isNull(), kEspera);
         const TDialogos::Registro registro = TDialogos::registros().first();
         QCOMPARE(registro.tipo, QString("mensagem"));
-        QVERIFY2(registro.texto.contains(trecho), qPrintable(registro.texto));
+        QCOMPARE(registro.texto.section('\n', 0, 0), frase);
+        QVERIFY2(registro.texto.section('\n', 1).contains(trecho), qPrintable(registro.texto));
         QVERIFY(smtp.recebidas().isEmpty());
     }
 
@@ -244,7 +302,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(TDialogos::registros().size(), 1, kEspera);
         QTRY_VERIFY_WITH_TIMEOUT(envio.isNull(), kEspera);
         QCOMPARE(TDialogos::registros().first().tipo, QString("mensagem"));
-        QVERIFY(!TDialogos::registros().first().texto.trimmed().isEmpty());
+        const QString texto = TDialogos::registros().first().texto;
+        QCOMPARE(texto.section('\n', 0, 0),
+                 QString("O servidor de e-mail não está configurado ou o nome dele é inválido."));
+        QVERIFY(!texto.section('\n', 1).trimmed().isEmpty());
     }
 
     void primeiroConstrutorLeOArquivoDoUsuario()

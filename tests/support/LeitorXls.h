@@ -10,7 +10,9 @@
 struct PlanilhaLida {
     QString erro;       // o que o xlrd disse, quando recusou o arquivo
     QStringList folhas;
-    QJsonObject celulas; // "linha,coluna" → texto, só as não vazias da primeira folha
+    // "linha,coluna" → conteúdo, só as não vazias da primeira folha: o texto, ou
+    // "número 1500.5 [formato]", ou "data 1980-03-15 00:00 [formato]".
+    QJsonObject celulas;
     QByteArray fluxo;
 
     QString celula(int linha, int coluna) const { return celulas[QString("%1,%2").arg(linha).arg(coluna)].toString(); }

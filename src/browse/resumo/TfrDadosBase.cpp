@@ -4,6 +4,7 @@
 #include "browse/resumo/TLinhasResumo.h"
 #include "export/TPlanilhaXls.h"
 #include "util/TDialogos.h"
+#include "util/TPastaExportacao.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -114,9 +115,11 @@ void TfrDadosBase::ajustarColuna()
 
 void TfrDadosBase::Button1Click()
 {
-    const QString arquivo = TDialogos::salvarArquivo(fTituloSalvar, QString(), "xls (*.xls)", "xls", this);
+    const QString arquivo =
+        TDialogos::salvarArquivo(fTituloSalvar, TPastaExportacao::inicial(), "xls (*.xls)", "xls", this);
     if (arquivo.isEmpty())
         return;
+    TPastaExportacao::lembrar(arquivo);
     // A grade do resumo não tem linha de cabeçalhos: a planilha começa pela primeira linha de texto.
     TPlanilhaXls::gravar(arquivo, "Tramelo", StringGrid1->textosPlanos().mid(1));
 }

@@ -118,9 +118,10 @@ void TfrCadastroEndereco::montarTela()
     btnOk->setObjectName("btnOk");
     btnCancel = new QPushButton("Cancelar", this);
     btnCancel->setObjectName("btnCancel");
-    // Enter pertence ao campo CEP (consulta): não confirma o diálogo.
+    // "Ok" é o botão padrão; no campo CEP, Enter consulta o CEP (o filtro consome a tecla).
     for (QPushButton* botao : {btnOk, btnCancel})
         botao->setAutoDefault(false);
+    btnOk->setDefault(true);
 
     auto* linhaCep = new QHBoxLayout;
     linhaCep->addWidget(edtCEP);

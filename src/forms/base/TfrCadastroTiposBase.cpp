@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -111,11 +112,11 @@ void TfrCadastroTiposBase::recarregar()
     }
 }
 
-bool TfrCadastroTiposBase::existe(const QString& nome)
+bool TfrCadastroTiposBase::existe(const QString& nome, int linhaIgnorada)
 {
     const TStringList& textos = carregarLista();
     for (int i = 0; i < textos.count(); ++i)
-        if (textos.texto(i).compare(nome, Qt::CaseInsensitive) == 0)
+        if (i != linhaIgnorada && textos.texto(i).compare(nome, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -181,9 +182,9 @@ void TfrCadastroTiposBase::btnUpdateClick()
     TColor cor = temCor() ? registro(linha)->Cor() : TCores::clNone;
     if (!pedirValor("Alterando", nome, cor))
         return;
-    // Nos tipos coloridos, mudar só a cor é permitido: o nome igual não conta como repetido.
-    const bool conferir = !temCor() || nome != textoLinha;
-    if (conferir && existe(nome)) {
+    // O próprio registro não conta como repetido: mudar só a cor ou só maiúsculas e
+    // minúsculas do nome é permitido.
+    if (existe(nome, linha)) {
         TDialogos::mensagem(kRegistroExistente, this);
         return;
     }
@@ -198,6 +199,32 @@ void TfrCadastroTiposBase::btnUpdateClick()
 void TfrCadastroTiposBase::lstbxTiposDblClick()
 {
     accept();
+}
+
+void TfrCadastroTiposBase::modoSeletor()
+{
+    auto* dica = new QLabel("Dê um duplo clique no item desejado, ou selecione-o e clique em \"Ok\".", this);
+    dica->setObjectName("lblComoEscolher");
+    dica->setWordWrap(true);
+    btnOk = new QPushButton("Ok", this);
+    btnOk->setObjectName("btnOk");
+    btnOk->setDefault(true);
+    btnOk->setEnabled(lstbxTipos->currentItem() && lstbxTipos->currentItem()->isSelected());
+    auto* tela = static_cast<QVBoxLayout*>(layout());
+    tela->insertWidget(tela->indexOf(lstbxTipos), dica);
+    auto* linhaOk = new QHBoxLayout;
+    linhaOk->addStretch();
+    linhaOk->addWidget(btnOk);
+    tela->addLayout(linhaOk);
+    connect(btnOk, &QPushButton::clicked, this, &TfrCadastroTiposBase::btnOkClick);
+    connect(lstbxTipos, &QListWidget::itemSelectionChanged, btnOk,
+            [this] { btnOk->setEnabled(!lstbxTipos->selectedItems().isEmpty()); });
+}
+
+void TfrCadastroTiposBase::btnOkClick()
+{
+    if (escolhido())
+        accept();
 }
 
 bool TfrCadastroTiposBase::lstbxTiposKeyDown(QKeyEvent* evento)

@@ -20,6 +20,8 @@ public:
     // Registro da linha selecionada (pertence à lista do diálogo; copie antes de destruí-lo).
     // nullptr quando nenhuma linha está selecionada.
     TTipoNomeado* escolhido() const;
+    // Aberto para escolher um registro: diz como escolher e ganha o botão "Ok".
+    void modoSeletor();
 
 protected:
     TfrCadastroTiposBase(const char* nomeForm, const QString& titulo, const TUsuario& usuario, QWidget* parent);
@@ -40,11 +42,13 @@ private slots:
     void btnInsertClick();
     void btnUpdateClick();
     void lstbxTiposDblClick();
+    void btnOkClick();
 
 private:
     QPushButton* btnInsert;
     QPushButton* btnUpdate;
     QListWidget* lstbxTipos;
+    QPushButton* btnOk = nullptr;
     const bool fPermitido;
 
     void montarTela();
@@ -53,7 +57,8 @@ private:
     // Relê a lista da base e refaz as linhas (linha i = item i da lista).
     void recarregar();
     // Relê a lista e procura o nome sem distinguir maiúsculas.
-    bool existe(const QString& nome);
+    // linhaIgnorada: o registro que está sendo alterado.
+    bool existe(const QString& nome, int linhaIgnorada = -1);
     // Pede nome (e cor nos tipos coloridos); false quando cancelado ou vazio.
     bool pedirValor(const QString& titulo, QString& nome, TColor& cor);
     int linhaSelecionada() const;

@@ -4,6 +4,7 @@
 #include "forms/TLembrancaTela.h"
 #include "forms/TLimiteTexto.h"
 #include "forms/TPecasEditor.h"
+#include "util/TDigitacaoData.h"
 #include "util/TEditDinheiro.h"
 #include "forms/anexo/TframesArquivos.h"
 #include "forms/historico/TframesHistoricos.h"
@@ -51,6 +52,7 @@ QDateEdit* seletorData(const char* nome, QWidget* pai)
     data->setDisplayFormat("dd/MM/yyyy");
     data->setCalendarPopup(true);
     data->setMinimumWidth(130);
+    TDigitacaoData::instalar(data);
     return data;
 }
 

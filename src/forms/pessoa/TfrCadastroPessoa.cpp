@@ -14,6 +14,7 @@
 #include "forms/pessoa/TframesPessoa.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
+#include "util/TDigitacaoData.h"
 #include "util/TUtils.h"
 
 #include <QDateEdit>
@@ -94,6 +95,7 @@ void TfrCadastroPessoa::montarTela()
     edtDate->setSpecialValueText(" ");
     edtDate->setToolTip(kDicaData);
     edtDate->setMinimumWidth(130);
+    TDigitacaoData::instalar(edtDate);
     edtObs = TPecasEditor::observacao(this);
     PageControl1 = TPecasEditor::abas(this);
 
@@ -164,8 +166,9 @@ void TfrCadastroPessoa::FormCreate()
         Pessoa->SQL_PegaDados();
         mostrarPessoa();
     } else {
+        // Sem data: começar em hoje fazia todo contato novo fazer aniversário hoje.
         Pessoa = std::make_unique<TPessoa>();
-        edtDate->setDate(QDate::currentDate());
+        edtDate->setDate(kDataVazia);
     }
 
     criarFrames();

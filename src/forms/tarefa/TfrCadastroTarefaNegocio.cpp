@@ -7,6 +7,7 @@
 #include "mail/TfrServidorSMPT.h"
 #include "model/TNegocioConstantes.h"
 #include "model/TUsuario.h"
+#include "util/TDigitacaoData.h"
 #include "util/TDialogos.h"
 
 #include <QDateTimeEdit>
@@ -78,6 +79,7 @@ void TfrCadastroTarefaNegocio::montarTela()
     edtData->setObjectName("edtData");
     edtData->setDisplayFormat("dd/MM/yy HH:mm");
     edtData->setCalendarPopup(true);
+    TDigitacaoData::instalar(edtData);
     adicionarCampo("Data", edtData);
 
     const struct {

@@ -1,3 +1,4 @@
+#include "forms/TCentroTela.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
 
 #include "forms/usuario/TCamposUsuario.h"
@@ -37,6 +38,7 @@ bool TfrCadastroUsuario::cadastrarPrimeiroUsuario(QWidget* parent)
 {
     TfrCadastroUsuario cadastro(parent);
     cadastro.modoPrimeiroUsuario();
+    TCentroTela::centralizar(&cadastro);
     return cadastro.exec() == QDialog::Accepted;
 }
 

@@ -1,3 +1,4 @@
+#include "forms/TCentroTela.h"
 #include "forms/usuario/TfrValidaLoginSenha.h"
 
 #include "forms/usuario/TControle.h"
@@ -27,6 +28,7 @@ TfrValidaLoginSenha::TfrValidaLoginSenha(QWidget* parent, const TCapsLock& capsL
     montarTela();
     FormCreate();
     connect(edtLogin, &QComboBox::currentIndexChanged, this, &TfrValidaLoginSenha::edtLoginChange);
+    TCentroTela::centralizar(this);
 }
 
 QString TfrValidaLoginSenha::arquivoConfiguracao()
@@ -62,11 +64,12 @@ void TfrValidaLoginSenha::montarTela()
     btnEfeutaLogin->setText("Ok");
     btnEsqueciMinhaSenha = TControle::criar<QPushButton>("btnEsqueciMinhaSenha", this);
     btnEsqueciMinhaSenha->setText("Esqueci minha senha");
-    // Enter só no campo da senha confere: nada de botão padrão do diálogo.
+    // "Ok" é o botão padrão: Enter em qualquer campo confere.
     for (QPushButton* botao : {btnEfeutaLogin, btnEsqueciMinhaSenha}) {
         botao->setAutoDefault(false);
         botao->setMinimumWidth(botao->sizeHint().width() + 24);
     }
+    btnEfeutaLogin->setDefault(true);
 
     tmrVerificaCapsLock = TControle::criar<QTimer>("tmrVerificaCapsLock", this);
     tmrVerificaCapsLock->setInterval(500);
@@ -94,7 +97,6 @@ void TfrValidaLoginSenha::montarTela()
     setTabOrder(edtSenha, btnEfeutaLogin);
     setTabOrder(btnEfeutaLogin, btnEsqueciMinhaSenha);
 
-    connect(edtSenha, &QLineEdit::returnPressed, this, &TfrValidaLoginSenha::btnEfeutaLoginClick);
     connect(btnEfeutaLogin, &QPushButton::clicked, this, &TfrValidaLoginSenha::btnEfeutaLoginClick);
     connect(btnEsqueciMinhaSenha, &QPushButton::clicked, this, &TfrValidaLoginSenha::btnEsqueciMinhaSenhaClick);
     connect(tmrVerificaCapsLock, &QTimer::timeout, this, &TfrValidaLoginSenha::tmrVerificaCapsLockTimer);

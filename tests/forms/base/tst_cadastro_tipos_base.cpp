@@ -221,25 +221,28 @@ private slots:
         QCOMPARE(base->contar("STATUS"), 5);
     }
 
+    // O próprio registro não conta como repetido: só mudar maiúsculas e minúsculas é aceito.
     void renomearSemCor_data()
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("recusado");
-        QTest::addRow("o próprio nome") << "Clientes" << true;
-        QTest::addRow("só a caixa muda") << "CLIENTES" << true;
-        QTest::addRow("nome de outro") << "fornecedores" << true;
-        QTest::addRow("nome novo") << " Clientes Ativos " << false;
+        QTest::addColumn<QString>("nomeGravado");
+        QTest::addRow("o próprio nome") << "Clientes" << false << "Clientes";
+        QTest::addRow("só a caixa muda") << "CLIENTES" << false << "CLIENTES";
+        QTest::addRow("nome de outro") << "fornecedores" << true << "Clientes";
+        QTest::addRow("nome de outro com a caixa do próprio") << "FORNECEDORES" << true << "Clientes";
+        QTest::addRow("nome novo") << " Clientes Ativos " << false << "Clientes Ativos";
     }
     void renomearSemCor()
     {
         QFETCH(QString, digitado);
         QFETCH(bool, recusado);
+        QFETCH(QString, nomeGravado);
         TfrCadastroGrupos form(usuarioTeste(true));
         selecionar(form, {"Clientes"});
         TDialogos::proximoTexto(digitado);
         botao(form, "btnUpdate")->click();
         QCOMPARE(TDialogos::registros().first().titulo, QString("Alterando"));
-        const QString nomeGravado = recusado ? "Clientes" : "Clientes Ativos";
         QCOMPARE(base->contar("GRUPOS WHERE ID_GRUPO = '58B33E8C836A55EFBA8722876E122209' AND NOME = '"
                               + nomeGravado + "'"),
                  1);
@@ -266,7 +269,7 @@ private slots:
         QTest::addColumn<bool>("recusado");
         QTest::addRow("só a cor") << "Ativo" << QColor(255, 0, 0) << "Ativo" << "clRed" << false;
         QTest::addRow("nome e cor") << "Ativíssimo" << QColor(0, 0, 128) << "Ativíssimo" << "clNavy" << false;
-        QTest::addRow("caixa do próprio nome") << "ATIVO" << QColor(255, 0, 0) << "Ativo" << "clGreen" << true;
+        QTest::addRow("caixa do próprio nome") << "ATIVO" << QColor(255, 0, 0) << "ATIVO" << "clRed" << false;
         QTest::addRow("nome de outro") << "inadimplente" << QColor() << "Ativo" << "clGreen" << true;
     }
     void alterarStatus()

@@ -1,4 +1,6 @@
 #include "CenarioPessoa.h"
+#include "browse/TPesquisaContatos.h"
+#include "db/TDataModuleGeral.h"
 #include "forms/pessoa/TfrCadastroPessoa.h"
 
 #include <QCheckBox>
@@ -67,6 +69,63 @@ private slots:
                               "JOIN GRUPOS G ON G.ID_GRUPO = P.ID_GRUPO JOIN TIPO_PESSOAS T ON T.TIPO_PESSOA = "
                               "P.TIPO_PESSOA JOIN STATUS S ON S.ID_STATUS = P.ID_STATUS"),
                  QStringList{"Maria da Silva|Fornecedores|Pessoa Jurídica|Inadimplente|1|" + kDono + "|1975-08-21"});
+    }
+
+    // Contato novo começa sem data: gravado sem mexer nela, fica sem data e não faz
+    // aniversário hoje (antes todo contato novo ganhava a data do dia).
+    void contatoNovoSemData()
+    {
+        TBaseTeste base;
+        auto usuario = conta(kDono);
+        TfrCadastroPessoa editor(*usuario);
+        editor.show();
+        auto* data = campo<QDateEdit>(&editor, "edtDate");
+        QCOMPARE(data->text(), QString(" "));
+        QCOMPARE(data->date(), data->minimumDate());
+        preencherCaixas(&editor);
+        QTest::keyClicks(campo<QLineEdit>(&editor, "edtNome"), "Sem Data");
+        TDialogos::limparRegistros();
+        QTest::mouseClick(salvar(editor), Qt::LeftButton);
+        QCOMPARE(TDialogos::textos(), QStringList());
+        QCOMPARE(linhas(base, "SELECT NOME || '|' || COALESCE(CAST(DATA_NASCIMENTO_FUNDACAO AS VARCHAR(10)), 'nula') "
+                              "AS LINHA FROM PESSOAS"),
+                 QStringList{"Sem Data|nula"});
+        QCOMPARE(TPesquisaContatos::contarAniversariantes(DataModuleGeral->qryConsulta, kDono, QDate::currentDate()), 0);
+    }
+
+    // Enter num campo grava ("Salvar" é o botão padrão); Esc cancela, perguntando antes
+    // quando há alteração, e com "Não" fecha sem gravar.
+    void enterGravaEscCancela()
+    {
+        TBaseTeste base;
+        auto usuario = conta(kDono);
+        TfrCadastroPessoa editor(*usuario);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QVERIFY(salvar(editor)->isDefault());
+        auto* nome = campo<QLineEdit>(&editor, "edtNome");
+        QTest::keyClicks(nome, "Enter Grava");
+        TDialogos::limparRegistros();
+        QTest::keyClick(nome, Qt::Key_Return);
+        QCOMPARE(TDialogos::textos(), QStringList{"Você precisa escolher um grupo"});
+
+        preencherCaixas(&editor);
+        TDialogos::limparRegistros();
+        QTest::keyClick(nome, Qt::Key_Return);
+        QCOMPARE(TDialogos::textos(), QStringList());
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(base.contar("PESSOAS"), 1);
+
+        TfrCadastroPessoa outro(*usuario);
+        outro.show();
+        QVERIFY(QTest::qWaitForWindowActive(&outro));
+        QTest::keyClicks(campo<QLineEdit>(&outro, "edtNome"), "Desistiu");
+        TDialogos::proximaResposta(QMessageBox::No);
+        QTest::keyClick(campo<QLineEdit>(&outro, "edtNome"), Qt::Key_Escape);
+        QCOMPARE(TDialogos::textos().last(), QString("Deseja salvar a(s) alteração(ões) realizada(s)?"));
+        QVERIFY(!outro.isVisible());
+        QCOMPARE(outro.result(), int(QDialog::Rejected));
+        QCOMPARE(base.contar("PESSOAS"), 1);
     }
 
     // Nome só de brancos é nome nenhum: a mensagem, o foco no nome e nada gravado.

@@ -6,6 +6,7 @@
 #include "forms/pessoa/TframesPessoa.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -246,6 +247,43 @@ private slots:
                               "ON S.ID_INTERESSE_SERVICO = I.ID_INTERESSE_SERVICO WHERE I.ID_PESSOA = '"
                               + kContato + "' ORDER BY S.NOME"),
                  (QStringList{"CONSULTORIA", "Treinamento"}));
+    }
+
+    // O seletor de produtos diz como escolher; "Ok" só escolhe com uma linha marcada
+    // e é o botão padrão (Enter escolhe).
+    void seletorDeProdutosComOk()
+    {
+        TBaseTeste base;
+        novoContato(base, kContato, "Contato", "0", kDono);
+        auto usuario = conta(kDono);
+        TframeServicoProdutoPessoa frame(kContato, *usuario);
+        auto* lista = campo<QListWidget>(&frame, "ListBox1");
+        QString dica;
+        bool okSemLinha = true;
+        aoAbrir("frCadastroTiposServicosProdutos", [&](QDialog* seletor) {
+            dica = campo<QLabel>(seletor, "lblComoEscolher")->text();
+            auto* ok = campo<QPushButton>(seletor, "btnOk");
+            QVERIFY(ok->isDefault());
+            okSemLinha = ok->isEnabled();
+            auto* produtos = campo<QListWidget>(seletor, "lstbxTipos");
+            produtos->setCurrentItem(produtos->findItems("Treinamento", Qt::MatchExactly).value(0));
+            QVERIFY(ok->isEnabled());
+            QTest::keyClick(produtos, Qt::Key_Return);
+        });
+        campo<QPushButton>(&frame, "btnNovo")->click();
+        QCOMPARE(dica, QString("Dê um duplo clique no item desejado, ou selecione-o e clique em \"Ok\"."));
+        QVERIFY(!okSemLinha);
+        QCOMPARE(lista->count(), 1);
+        QCOMPARE(lista->item(0)->text(), QString("Treinamento"));
+
+        // Esc fecha sem escolher.
+        aoAbrir("frCadastroTiposServicosProdutos", [](QDialog* seletor) {
+            auto* produtos = campo<QListWidget>(seletor, "lstbxTipos");
+            produtos->setCurrentItem(produtos->item(0));
+            QTest::keyClick(produtos, Qt::Key_Escape);
+        });
+        campo<QPushButton>(&frame, "btnNovo")->click();
+        QCOMPARE(lista->count(), 1);
     }
 };
 
