@@ -107,6 +107,8 @@ private:
     // Tarefa do negócio (idTarefa vazio: nova); true quando gravou.
     bool editarTarefa(const QString& idNegocio, const QString& idTarefa);
     void mnPessoaClick();
+    void mnContatosDuplicadosClick();
+    void SaudacaoWhatsApp1Click();
     void NovoNegcio1Click();
     void mnNovosUsuariosClick();
     void mmPerfilClick();
@@ -138,6 +140,7 @@ private:
     QMenu* mnUsurios = nullptr;
     QMenu* itemVisual = nullptr;
     QAction* mnPessoa = nullptr;
+    QAction* mnContatosDuplicados = nullptr;
     QAction* mnAlterarMeusDados = nullptr;
     QAction* IniciarcomWindows = nullptr;
     QActionGroup* grupoExibicao = nullptr;
