@@ -11,6 +11,7 @@
 namespace {
 
 const QString kVisibilidadePrivada = QStringLiteral("1");
+const QString kPais = QStringLiteral("55");
 const QString kVisivel = QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
 
 // As mesmas expressões dos índices IX_PESSOAS_NOME_COMPARADO e IX_MIDIAS_URL_COMPARADA:
@@ -18,7 +19,6 @@ const QString kVisivel = QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibil
 const QString kNomeComparado =
     QStringLiteral("TRIM(REPLACE(REPLACE(REPLACE(p.NOME, '  ', ' '), '  ', ' '), '  ', ' ')) COLLATE UNICODE_CI_AI");
 const QString kEmailComparado = QStringLiteral("TRIM(m.URL) COLLATE UNICODE_CI");
-const QString kDddComparado = QStringLiteral("TRIM(LEADING '0' FROM COALESCE(t.DD, ''))");
 const QString kTiposEmail = QStringLiteral("UPPER(tm.NOME) IN ('EMAIL', 'E-MAIL')");
 
 // Cada motivo: de onde vem, o que mostra (TIPO, VALOR) e o que compara.
@@ -41,7 +41,7 @@ const Origem kOrigens[] = {
      "pessoas p on p.id_pessoa = m.id_pessoa",
      "''", "m.url", kEmailComparado, kTiposEmail + " and TRIM(m.URL) <> ''"},
     {TMotivoDuplicidade::Telefone, "telefones t join pessoas p on p.id_pessoa = t.id_pessoa", "t.dd", "t.numero",
-     kDddComparado + " || t.numero", "CHAR_LENGTH(t.numero) >= 8"},
+     TBuscaDuplicados::sqlChaveTelefone("t"), "CHAR_LENGTH(t.numero) >= 8"},
     {TMotivoDuplicidade::Nome, "pessoas p", "''", "p.nome", kNomeComparado, "TRIM(p.nome) <> ''"},
 };
 
@@ -81,12 +81,19 @@ TBuscaDuplicados::TBuscaDuplicados(TConsulta& consulta, const QString& idUsuario
 {
 }
 
-QPair<QString, QString> TBuscaDuplicados::telefoneComparado(const QString& dd, const QString& numero)
+QString TBuscaDuplicados::chaveTelefone(const QString& dd, const QString& numero)
 {
-    QString ddd = TUtils::SomenteNumeros(dd);
-    while (ddd.startsWith('0'))
-        ddd.remove(0, 1);
-    return {ddd, TUtils::SomenteNumeros(numero)};
+    QString chave = TUtils::SomenteNumeros(dd) + TUtils::SomenteNumeros(numero);
+    while (chave.startsWith('0'))
+        chave.remove(0, 1);
+    return chave.size() >= 12 && chave.startsWith(kPais) ? chave.mid(kPais.size()) : chave;
+}
+
+QString TBuscaDuplicados::sqlChaveTelefone(const QString& apelido)
+{
+    const QString digitos = QString("TRIM(LEADING '0' FROM COALESCE(%1.DD, '') || COALESCE(%1.NUMERO, ''))").arg(apelido);
+    return QString("CASE WHEN CHAR_LENGTH(%1) >= 12 AND %1 STARTING WITH '%2' THEN SUBSTRING(%1 FROM 3) ELSE %1 END")
+        .arg(digitos, kPais);
 }
 
 QString TBuscaDuplicados::textoMotivo(TMotivoDuplicidade motivo, const QString& tipo, const QString& valor)
@@ -96,11 +103,8 @@ QString TBuscaDuplicados::textoMotivo(TMotivoDuplicidade motivo, const QString& 
         return "mesmo " + tipo.trimmed() + " " + TDocumentoPessoa::valorExibido(tipo, valor);
     case TMotivoDuplicidade::Email:
         return "mesmo e-mail " + valor.trimmed().toLower();
-    case TMotivoDuplicidade::Telefone: {
-        const auto [ddd, numero] = telefoneComparado(tipo, valor);
-        return "mesmo telefone " + (ddd.isEmpty() ? QString() : "(" + ddd + ") ")
-            + TUtils::SomenteNumerosTelefone(numero);
-    }
+    case TMotivoDuplicidade::Telefone:
+        return "mesmo telefone " + TUtils::SomenteNumerosTelefone(chaveTelefone(tipo, valor));
     case TMotivoDuplicidade::Nome:
         break;
     }
@@ -148,10 +152,16 @@ QList<TContatoParecido> TBuscaDuplicados::parecidos(const TDadosDuplicidade& dad
         if (!email.trimmed().isEmpty())
             condicoes[1] << kEmailComparado + " = " + valor(M::Email, email.trimmed());
     for (const auto& [dd, numero] : dados.telefones) {
-        const auto [ddd, digitos] = telefoneComparado(dd, numero);
-        if (digitos.size() >= 8)
-            condicoes[2] << "(t.numero = " + valor(M::Telefone, digitos) + " and " + kDddComparado + " = "
-                    + valor(M::Telefone, ddd) + ")";
+        // O número pode estar gravado com ou sem o DDD, o país ou o zero: o índice acha
+        // cada forma, e a chave inteira decide.
+        const QString chave = chaveTelefone(dd, numero);
+        if (chave.size() < 8)
+            continue;
+        QStringList formas;
+        for (const QString& forma : {chave, chave.mid(2), kPais + chave, "0" + chave})
+            formas << valor(M::Telefone, forma);
+        condicoes[2] << "(t.numero in (" + formas.join(", ") + ") and " + sqlChaveTelefone("t") + " = "
+                + valor(M::Telefone, chave) + ")";
     }
     if (!dados.nome.simplified().isEmpty())
         condicoes[3] << kNomeComparado + " = " + valor(M::Nome, dados.nome.simplified());

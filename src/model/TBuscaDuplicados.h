@@ -44,8 +44,11 @@ public:
     // os de motivo mais forte primeiro.
     QList<TGrupoDuplicados> grupos();
 
-    // O DDD sem os zeros da frente e o número só com dígitos, como a base os compara.
-    static QPair<QString, QString> telefoneComparado(const QString& dd, const QString& numero);
+    // Os dígitos do DDD e do número juntos, sem os zeros da frente nem o 55 do país:
+    // "(11)98765-4321", "011 98765 4321" e "+55 11 98765-4321" dão a mesma chave.
+    static QString chaveTelefone(const QString& dd, const QString& numero);
+    // A mesma chave calculada pelo banco para o telefone de apelido dado.
+    static QString sqlChaveTelefone(const QString& apelido);
     static QString textoMotivo(TMotivoDuplicidade motivo, const QString& tipo, const QString& valor);
 
 private:

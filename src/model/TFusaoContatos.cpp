@@ -2,19 +2,18 @@
 
 #include "db/TDataModuleGeral.h"
 #include "db/TTransacao.h"
+#include "model/TBuscaDuplicados.h"
 
 namespace {
-
-const QString kDddComparado = QStringLiteral("TRIM(LEADING '0' FROM COALESCE(%1.DD, '')) || %1.NUMERO");
 
 // Cada comando leva os detalhes do que sai (:SAI) para o que fica (:FICA); um detalhe
 // igual a um que o que fica já tem fica para trás e sai com o contato excluído.
 const char* const kMudancas[] = {
     // O WhatsApp marcado só no telefone repetido não se perde.
     "UPDATE TELEFONES t SET WHATSAPP = 'S' WHERE t.ID_PESSOA = :FICA AND COALESCE(t.WHATSAPP, 'N') <> 'S' AND "
-    "EXISTS (SELECT 1 FROM TELEFONES o WHERE o.ID_PESSOA = :SAI AND o.WHATSAPP = 'S' AND %DDD_O% = %DDD_T%)",
+    "EXISTS (SELECT 1 FROM TELEFONES o WHERE o.ID_PESSOA = :SAI AND o.WHATSAPP = 'S' AND %TEL_O% = %TEL_T%)",
     "UPDATE TELEFONES t SET ID_PESSOA = :FICA WHERE t.ID_PESSOA = :SAI AND NOT EXISTS (SELECT 1 FROM TELEFONES f "
-    "WHERE f.ID_PESSOA = :FICA AND %DDD_F% = %DDD_T%)",
+    "WHERE f.ID_PESSOA = :FICA AND %TEL_F% = %TEL_T%)",
     "UPDATE HP_MIDIAS_SOCIAIS m SET ID_PESSOA = :FICA WHERE m.ID_PESSOA = :SAI AND NOT EXISTS (SELECT 1 FROM "
     "HP_MIDIAS_SOCIAIS f WHERE f.ID_PESSOA = :FICA AND f.ID_TIPO_MIDIA_SOCIAL IS NOT DISTINCT FROM "
     "m.ID_TIPO_MIDIA_SOCIAL AND TRIM(f.URL) COLLATE UNICODE_CI = TRIM(m.URL))",
@@ -37,9 +36,9 @@ const char* const kMudancas[] = {
 QString comando(const char* modelo)
 {
     return QString::fromLatin1(modelo)
-        .replace("%DDD_O%", kDddComparado.arg("o"))
-        .replace("%DDD_T%", kDddComparado.arg("t"))
-        .replace("%DDD_F%", kDddComparado.arg("f"));
+        .replace("%TEL_O%", TBuscaDuplicados::sqlChaveTelefone("o"))
+        .replace("%TEL_T%", TBuscaDuplicados::sqlChaveTelefone("t"))
+        .replace("%TEL_F%", TBuscaDuplicados::sqlChaveTelefone("f"));
 }
 
 struct Linha {
