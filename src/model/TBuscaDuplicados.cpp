@@ -21,28 +21,51 @@ const QString kNomeComparado =
 const QString kEmailComparado = QStringLiteral("TRIM(m.URL) COLLATE UNICODE_CI");
 const QString kTiposEmail = QStringLiteral("UPPER(tm.NOME) IN ('EMAIL', 'E-MAIL')");
 
-// Cada motivo: de onde vem, o que mostra (TIPO, VALOR) e o que compara.
+// Cada motivo: de onde vem e o que mostra (TIPO, VALOR) na busca de um contato, e o
+// comando que acha os repetidos na base inteira (ID_PESSOA, NOME, TIPO, VALOR e GRUPO, o
+// que os repetidos têm em comum). Os repetidos são contados entre todos os contatos, o
+// que é mais barato; os invisíveis saem na junção com PESSOAS, e quem ficou sozinho no
+// grupo não liga ninguém.
 struct Origem {
     TMotivoDuplicidade forca;
     QString deOnde;
     QString tipo;
     QString valor;
-    QString chave;
-    QString preenchido;
+    QString repetidos;
 };
 
+// Telefones e documentos: a janela ordena só as colunas curtas. Nomes e e-mails: as
+// chaves repetidas agrupadas, e os contatos delas achados pelo índice da expressão.
 const Origem kOrigens[] = {
     {TMotivoDuplicidade::Documento,
      "documentos d join pessoas p on p.id_pessoa = d.id_pessoa left join tipo_documentos td on "
      "td.id_tipo_documento = d.id_tipo_documento",
-     "td.nome", "d.valor", "d.id_tipo_documento || ':' || d.valor", "d.valor <> ''"},
+     "td.nome", "d.valor",
+     "select p.id_pessoa, p.nome, td.nome as tipo, w.valor, w.grupo from (select id_pessoa, id_tipo_documento, valor, "
+     "grupo from (select x.*, dense_rank() over (order by x.id_tipo_documento, x.valor) as grupo, count(*) over "
+     "(partition by x.id_tipo_documento, x.valor) as n from (select d.id_pessoa, d.id_tipo_documento, d.valor from "
+     "documentos d where d.valor <> '') x) where n > 1) w join pessoas p on p.id_pessoa = w.id_pessoa left join "
+     "tipo_documentos td on td.id_tipo_documento = w.id_tipo_documento where " + kVisivel},
     {TMotivoDuplicidade::Email,
      "hp_midias_sociais m join hp_tipos_midia_social tm on tm.id_tipo_midia_social = m.id_tipo_midia_social join "
      "pessoas p on p.id_pessoa = m.id_pessoa",
-     "''", "m.url", kEmailComparado, kTiposEmail + " and TRIM(m.URL) <> ''"},
+     "''", "m.url",
+     "select p.id_pessoa, p.nome, '' as tipo, m.url as valor, r.chave as grupo from (select TRIM(m.URL) COLLATE "
+     "UNICODE_CI as chave from hp_midias_sociais m join hp_tipos_midia_social tm on tm.id_tipo_midia_social = "
+     "m.id_tipo_midia_social where " + kTiposEmail + " and TRIM(m.URL) <> '' group by 1 having count(*) > 1) r join "
+     "hp_midias_sociais m on " + kEmailComparado + " = r.chave join hp_tipos_midia_social tm on "
+     "tm.id_tipo_midia_social = m.id_tipo_midia_social join pessoas p on p.id_pessoa = m.id_pessoa where "
+     + kTiposEmail + " and " + kVisivel},
     {TMotivoDuplicidade::Telefone, "telefones t join pessoas p on p.id_pessoa = t.id_pessoa", "t.dd", "t.numero",
-     TBuscaDuplicados::sqlChaveTelefone("t"), "CHAR_LENGTH(t.numero) >= 8"},
-    {TMotivoDuplicidade::Nome, "pessoas p", "''", "p.nome", kNomeComparado, "TRIM(p.nome) <> ''"},
+     "select p.id_pessoa, p.nome, w.dd as tipo, w.numero as valor, w.grupo from (select id_pessoa, dd, numero, grupo "
+     "from (select x.*, dense_rank() over (order by x.chave) as grupo, count(*) over (partition by x.chave) as n from "
+     "(select t.id_pessoa, t.dd, t.numero, " + TBuscaDuplicados::sqlChaveTelefone("t") + " as chave from telefones t "
+     "where CHAR_LENGTH(t.numero) >= 8) x) where n > 1) w join pessoas p on p.id_pessoa = w.id_pessoa where "
+     + kVisivel},
+    {TMotivoDuplicidade::Nome, "pessoas p", "''", "p.nome",
+     "select p.id_pessoa, p.nome, '' as tipo, p.nome as valor, r.chave as grupo from (select "
+     + QString(kNomeComparado).replace("p.", "q.") + " as chave from pessoas q where TRIM(q.nome) <> '' group by 1 "
+     "having count(*) > 1) r join pessoas p on " + kNomeComparado + " = r.chave where " + kVisivel},
 };
 
 QString selecao(const Origem& origem)
@@ -200,14 +223,10 @@ QList<TContatoParecido> TBuscaDuplicados::parecidos(const TDadosDuplicidade& dad
 
 QList<TGrupoDuplicados> TBuscaDuplicados::grupos()
 {
-    // Cada motivo num comando: o banco ordena pela chave comparada e só devolve as
-    // chaves que aparecem mais de uma vez, numeradas (GRUPO).
+    // Cada motivo num comando, que só devolve as chaves que aparecem mais de uma vez.
     QList<Achado> achados;
     for (const Origem& origem : kOrigens) {
-        abrirVisiveis("select id_pessoa, nome, tipo, valor, grupo from (select x.*, dense_rank() over (order by chave) "
-                      "as grupo, count(*) over (partition by chave) as n from ("
-                      + selecao(origem) + ", " + origem.chave + " as chave from " + origem.deOnde + " where "
-                      + kVisivel + " and " + origem.preenchido + ") x) where n > 1");
+        abrirVisiveis(origem.repetidos);
         for (Achado& achado : lerAchados(origem.forca)) {
             achado.chave = QString::number(static_cast<int>(origem.forca)) + ":" + achado.chave;
             achados << achado;

@@ -12,7 +12,6 @@ public:
         : fTabela(QString::fromLatin1(tabela)), fChave(QString::fromLatin1(chave)) {}
 
     void carregada(qint64 versao);
-    qint64 lida() const { return fVersao; }
     // Trava a linha (outra estação que grava espera esta terminar) e compara com a
     // versão carregada; um registro que nasceu nesta tela é sempre Igual.
     Situacao conferir(const QString& id);

@@ -184,7 +184,9 @@ void TfrJuntarContatos::btnJuntarClick()
     }
     TPessoa& fica = ficaA() ? fA : fB;
     TPessoa& sai = ficaA() ? fB : fA;
-    TEscolhaFusao escolha{fica.Identificador(), fica.Versao().lida(), sai.Identificador(), sai.Versao().lida(), {}};
+    // A versão lida ao abrir é a anterior à que uma gravação poria.
+    TEscolhaFusao escolha{fica.Identificador(), fica.Versao().proxima() - 1, sai.Identificador(),
+                          sai.Versao().proxima() - 1, {}};
     const int ladoDoQueSai = ficaA() ? 1 : 0;
     for (int i = 0; i < fEscolhas.size(); ++i)
         if (fEscolhas.at(i)->checkedId() == ladoDoQueSai)
