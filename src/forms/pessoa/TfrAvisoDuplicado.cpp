@@ -24,6 +24,8 @@ TfrAvisoDuplicado::TfrAvisoDuplicado(const QList<TContatoParecido>& parecidos, Q
 
     lstParecidos = new QListWidget(this);
     lstParecidos->setObjectName("lstParecidos");
+    // Os motivos de um parecido podem ser longos: a linha quebra em vez de cortar.
+    lstParecidos->setWordWrap(true);
     for (const TContatoParecido& parecido : parecidos)
         lstParecidos->addItem(parecido.nome + " — " + parecido.motivos.join(", "));
     lstParecidos->setCurrentRow(0);
@@ -47,7 +49,7 @@ TfrAvisoDuplicado::TfrAvisoDuplicado(const QList<TContatoParecido>& parecidos, Q
     }
     layout->addLayout(botoes);
     connect(lstParecidos, &QListWidget::itemDoubleClicked, this, &TfrAvisoDuplicado::btnAbrirExistenteClick);
-    resize(560, 260);
+    resize(720, 280);
 }
 
 QString TfrAvisoDuplicado::idEscolhido() const

@@ -127,7 +127,7 @@ TfrJuntarContatos::TfrJuntarContatos(const QString& idA, const QString& idB, con
     layout->addLayout(botoes);
     connect(btnJuntar, &QPushButton::clicked, this, &TfrJuntarContatos::btnJuntarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    resize(760, 520);
+    resize(760, 640);
 }
 
 TfrJuntarContatos::~TfrJuntarContatos() = default;
