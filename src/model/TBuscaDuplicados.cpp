@@ -5,6 +5,7 @@
 #include "util/TUtils.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <map>
 
@@ -233,7 +234,15 @@ QList<TGrupoDuplicados> TBuscaDuplicados::grupos()
         }
     }
 
-    // A mesma chave em um contato só (o mesmo telefone duas vezes) não liga ninguém.
+    // Uma chave que ficou com um contato visível só (o mesmo telefone duas vezes no mesmo
+    // contato, ou o outro contato é privado de outra conta) não liga ninguém, nem é motivo.
+    QHash<QString, QSet<QString>> contatosDaChave;
+    for (const Achado& achado : achados)
+        contatosDaChave[achado.chave].insert(achado.idPessoa);
+    achados.erase(std::remove_if(achados.begin(), achados.end(),
+                                 [&](const Achado& a) { return contatosDaChave.value(a.chave).size() < 2; }),
+                  achados.end());
+
     Conjuntos conjuntos;
     QHash<QString, QString> primeiroDaChave;
     QHash<QString, QString> nomes;
