@@ -1,9 +1,10 @@
-// gerar_base ARQUIVO.FDB [N] [--tarefas T]
+// gerar_base ARQUIVO.FDB [N] [--tarefas T] [--duplicados D]
 // Faz uma cópia da base entregue com N contatos fictícios (50 000 se N faltar),
 // cada um com telefones, e-mails e sites, endereço, documentos, histórico,
 // interesses e de 0 a 4 negócios com históricos, interesses e tarefas, para
 // experimentar o programa e medir as listagens com volume. Com --tarefas, T
-// tarefas repartidas pelos negócios em vez de 0 a 5 por negócio.
+// tarefas repartidas pelos negócios em vez de 0 a 5 por negócio. Com --duplicados,
+// D contatos repetidos de propósito (TDuplicadosPlantados), para medir a busca deles.
 // Nunca sobrescreve um arquivo: a base é montada numa pasta de trabalho ao lado
 // do destino e só entra no lugar se o nome continuar livre.
 #include "TDadosBrasileiros.h"
@@ -11,6 +12,7 @@
 #include "TSaidaTexto.h"
 #include "geracao/TCarga.h"
 #include "geracao/TDetalhesGerados.h"
+#include "geracao/TDuplicadosPlantados.h"
 #include "geracao/TGeradorNegocios.h"
 #include "geracao/TIndicesCarga.h"
 #include "db/TIndicePesquisa.h"
@@ -283,31 +285,50 @@ struct Argumentos {
     QString destino;
     int contatos = kContatosPadrao;
     qint64 tarefas = kTarefasSorteadas;
+    int duplicados = 0;
 };
 
 const QString kUso = QStringLiteral(
-    "Uso: gerar_base ARQUIVO.FDB [QUANTIDADE_DE_CONTATOS] [--tarefas QUANTIDADE_DE_TAREFAS]\n"
+    "Uso: gerar_base ARQUIVO.FDB [QUANTIDADE_DE_CONTATOS] [--tarefas QUANTIDADE_DE_TAREFAS] "
+    "[--duplicados QUANTIDADE]\n"
     "Cria ARQUIVO.FDB, uma cópia da base entregue com contatos fictícios (50000 se a quantidade faltar), "
     "de 0 a 4 negócios por contato e de 0 a 5 tarefas por negócio.\n"
-    "  --tarefas N  cria N tarefas ao todo (de 0 a 20000000), repartidas igualmente pelos negócios.");
+    "  --tarefas N     cria N tarefas ao todo (de 0 a 20000000), repartidas igualmente pelos negócios.\n"
+    "  --duplicados N  repete N contatos públicos (de 0 a 10000), cada cópia com um documento, um e-mail, um "
+    "telefone ou o nome do original.");
+
+// O número depois da opção, de 0 a maximo; a mensagem do erro quando não serve.
+QString lerQuantidade(QStringList& lista, const QString& opcao, const QString& oQue, qint64 maximo, qint64& valor)
+{
+    if (lista.count(opcao) > 1)
+        return "A opção " + opcao + " foi dada mais de uma vez.\n" + kUso;
+    const int posicao = int(lista.indexOf(opcao));
+    if (posicao < 0)
+        return QString();
+    if (posicao + 1 >= lista.size())
+        return "Falta a quantidade depois de " + opcao + ".\n" + kUso;
+    bool ok = false;
+    valor = lista[posicao + 1].toLongLong(&ok);
+    if (!ok || valor < 0 || valor > maximo)
+        return QString("Quantidade de %1 inválida: \"%2\". Informe um número de 0 a %3.")
+            .arg(oQue, lista[posicao + 1])
+            .arg(maximo);
+    lista.remove(posicao, 2);
+    return QString();
+}
 
 // A mensagem do que está errado nos argumentos; vazia quando eles servem.
 QString lerArgumentos(QStringList lista, Argumentos& argumentos)
 {
-    const QString opcao = QStringLiteral("--tarefas");
-    if (lista.count(opcao) > 1)
-        return "A opção --tarefas foi dada mais de uma vez.\n" + kUso;
-    if (const int posicao = int(lista.indexOf(opcao)); posicao >= 0) {
-        if (posicao + 1 >= lista.size())
-            return "Falta a quantidade depois de --tarefas.\n" + kUso;
-        bool ok = false;
-        argumentos.tarefas = lista[posicao + 1].toLongLong(&ok);
-        if (!ok || argumentos.tarefas < 0 || argumentos.tarefas > kTarefasMaximo)
-            return QString("Quantidade de tarefas inválida: \"%1\". Informe um número de 0 a %2.")
-                .arg(lista[posicao + 1])
-                .arg(kTarefasMaximo);
-        lista.remove(posicao, 2);
-    }
+    if (const QString erro = lerQuantidade(lista, "--tarefas", "tarefas", kTarefasMaximo, argumentos.tarefas);
+        !erro.isEmpty())
+        return erro;
+    qint64 duplicados = 0;
+    if (const QString erro = lerQuantidade(lista, "--duplicados", "contatos repetidos", TDuplicadosPlantados::kMaximo,
+                                           duplicados);
+        !erro.isEmpty())
+        return erro;
+    argumentos.duplicados = int(duplicados);
     for (const QString& argumento : lista)
         if (argumento.startsWith('-'))
             return "Opção desconhecida: " + argumento + '\n' + kUso;
@@ -353,6 +374,7 @@ int main(int argc, char** argv)
     relogio.start();
     qint64 negocios = 0;
     qint64 tarefas = 0;
+    int plantados = 0;
     try {
         TDataModuleGeral dataModule(motor.pasta());
         QString motivo;
@@ -367,9 +389,15 @@ int main(int argc, char** argv)
         gerador.gerar(argumentos.contatos, argumentos.tarefas);
         negocios = gerador.negocios();
         tarefas = gerador.tarefas();
+        if (argumentos.duplicados > 0) {
+            QSqlDatabase(banco).transaction();
+            plantados = TDuplicadosPlantados::plantar(banco, argumentos.duplicados);
+            if (!QSqlDatabase(banco).commit())
+                throw std::runtime_error(banco.lastError().text().toStdString());
+        }
         // O índice da pesquisa (contatos, negócios e tarefas) sai pronto, como o programa
         // o deixaria.
-        if (TIndicePesquisa::atualizar(dataModule.nomeConexao()) < argumentos.contatos + negocios + tarefas)
+        if (TIndicePesquisa::atualizar(dataModule.nomeConexao()) < argumentos.contatos + plantados + negocios + tarefas)
             throw std::runtime_error("o índice da pesquisa não foi montado");
         indices.religar();
         indices.atualizarEstatisticas();
@@ -386,6 +414,11 @@ int main(int argc, char** argv)
         return falhar("A base não foi colocada em " + destino + ": " + motivo);
     if (tarefas < argumentos.tarefas)
         erro() << "Aviso: a base não tem negócios para receber as tarefas pedidas." << Qt::endl;
+    if (plantados < argumentos.duplicados)
+        erro() << "Aviso: só " << plantados << " contatos públicos para repetir." << Qt::endl;
+    if (plantados > 0)
+        saida() << plantados << " contatos repetidos de propósito (observação \"" << TDuplicadosPlantados::kPrefixoObservacao
+                << "<original>\")." << Qt::endl;
     saida() << QString("Base gerada: %1\n%2 contatos, %3 negócios, %4 tarefas, %5 linhas gravadas em %6 s.")
                    .arg(destino)
                    .arg(argumentos.contatos)

@@ -6,6 +6,9 @@
 //   browser=B mode=N statement_ms=X listing_ms=Y ratio=R      (uma por forma)
 //   browser=B slowest_mode=N slowest_over_first_page=Q        (Q: a mais lenta / a do modo 0)
 //   browser=B over_contacts_first_page=R                      (negócios e tarefas: a mais lenta / contatos modo 0)
+//   browser=duplicados groups=G finder_ms=X over_contacts_first_page=R planted=P planted_found=F
+//                                                              (a busca dos duplicados; P e F: as cópias do
+//                                                               gerar_base --duplicados e as achadas)
 //   tick tasks=N tick_ms=X                                     (o disparo de um minuto dos lembretes)
 //   overdue tasks=N closed_minutes=M overdue_ms=X             (as vencidas com o programa fechado)
 // Com --somente-lembretes, só as duas últimas linhas (numa base com um milhão de
@@ -22,6 +25,7 @@
 #include "browse/TframeTelaInicialNegocios.h"
 #include "db/TDataModuleGeral.h"
 #include "medicao/TFormasPesquisa.h"
+#include "medicao/TMedidaDuplicados.h"
 #include "medicao/TMedidaLembretes.h"
 #include "model/TUsuario.h"
 
@@ -104,6 +108,10 @@ void medirNavegadores(int repeticoes)
     for (const auto& [nome, ms] : maisLentas)
         saida() << "browser=" << nome << " over_contacts_first_page=" << numero(ms / primeiraPaginaContatos, 2)
                 << Qt::endl;
+    const TMedidaDuplicados duplicados = medirDuplicados(id, repeticoes);
+    saida() << "browser=duplicados groups=" << duplicados.grupos << " finder_ms=" << numero(duplicados.buscaMs, 1)
+            << " over_contacts_first_page=" << numero(duplicados.buscaMs / primeiraPaginaContatos, 2)
+            << " planted=" << duplicados.plantados << " planted_found=" << duplicados.achados << Qt::endl;
 }
 
 } // namespace

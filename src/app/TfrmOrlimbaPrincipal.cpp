@@ -15,12 +15,14 @@
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/importacao/TfrImportarContatos.h"
 #include "forms/base/TfrListaEnderecos.h"
+#include "forms/pessoa/TfrContatosDuplicados.h"
 #include "forms/usuario/TfrCadastroPerfil.h"
 #include "forms/usuario/TfrCadastroUsuario.h"
 #include "forms/usuario/TfrGerenciaUsuarios.h"
 #include "forms/usuario/TfrValidaLoginSenha.h"
 #include "mail/TfrServidorSMPT.h"
 #include "model/TUsuario.h"
+#include "util/TConversaWhatsApp.h"
 #include "util/TDialogos.h"
 #include "util/TEstilos.h"
 #include "util/TFormatos.h"
@@ -112,6 +114,7 @@ void TfrmOrlimbaPrincipal::criarMenus()
     QMenu* telefones = mnBase->addMenu("Telefones");
     item(telefones, "iposdeTelefones1", "Tipos de Telefones", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposTelefones>);
     item(telefones, "Operadoras1", "Operadoras", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposOperadoras>);
+    item(telefones, "SaudacaoWhatsApp1", "Saudação do WhatsApp...", &TfrmOrlimbaPrincipal::SaudacaoWhatsApp1Click);
     QMenu* enderecos = mnBase->addMenu("Endereços");
     item(enderecos, "iposdeEndereos1", "Tipos de Endereços", &TfrmOrlimbaPrincipal::abrirFormulario<TfrCadastroTiposEnderecos>);
     item(enderecos, "Endereosbase1", "Endereços Base", &TfrmOrlimbaPrincipal::abrirFormulario<TfrListaEnderecos>);
@@ -135,6 +138,8 @@ void TfrmOrlimbaPrincipal::criarMenus()
     item(cadastro, "NovoNegcio1", "Novo Negócio", &TfrmOrlimbaPrincipal::NovoNegcio1Click);
     mnImportarContatos = item(cadastro, "mnImportarContatos", "Importar contatos...",
                               &TfrmOrlimbaPrincipal::mnImportarContatosClick);
+    mnContatosDuplicados = item(cadastro, "mnContatosDuplicados", "Contatos duplicados...",
+                                &TfrmOrlimbaPrincipal::mnContatosDuplicadosClick);
     cadastro->addSeparator();
     mnUsurios = cadastro->addMenu("Usuários");
     mnUsurios->setObjectName("mnUsurios");
@@ -339,6 +344,7 @@ void TfrmOrlimbaPrincipal::aplicarPermissoes()
     mnPessoa->setEnabled(fUsuario->SQL_EPermitido(2));
     mnImportarContatos->setEnabled(fUsuario->SQL_EPermitido(2));
     aplicarPermissaoCopias();
+    mnContatosDuplicados->setEnabled(fUsuario->SQL_EPermitido(2));
 }
 
 void TfrmOrlimbaPrincipal::getAllStyles()
@@ -424,6 +430,23 @@ void TfrmOrlimbaPrincipal::ExibicaoContatosClick(QAction* itemModo)
     guardaInfoExibicaoContatos(itemModo->data().toInt());
     if (FrameTelaInicial)
         FrameTelaInicial->fazConsultaNome();
+}
+
+void TfrmOrlimbaPrincipal::mnContatosDuplicadosClick()
+{
+    if (!fUsuario->SQL_EPermitido(2)) {
+        TDialogos::mensagem("Você não tem premissão para inserir/alterar pessoas!", this);
+        return;
+    }
+    TfrContatosDuplicados duplicados(*fUsuario, this);
+    duplicados.exec();
+    if (FrameTelaInicial)
+        FrameTelaInicial->refazPesquisa();
+}
+
+void TfrmOrlimbaPrincipal::SaudacaoWhatsApp1Click()
+{
+    TConversaWhatsApp::configurar(this);
 }
 
 void TfrmOrlimbaPrincipal::mnPessoaClick()

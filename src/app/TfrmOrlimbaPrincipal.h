@@ -108,6 +108,8 @@ private:
     bool editarTarefa(const QString& idNegocio, const QString& idTarefa);
     void mnPessoaClick();
     void mnImportarContatosClick();
+    void mnContatosDuplicadosClick();
+    void SaudacaoWhatsApp1Click();
     void NovoNegcio1Click();
     void mnNovosUsuariosClick();
     void mmPerfilClick();
@@ -156,6 +158,7 @@ private:
     QAction* mnCopiaAutomatica = nullptr;
     QAction* mnPessoa = nullptr;
     QAction* mnImportarContatos = nullptr;
+    QAction* mnContatosDuplicados = nullptr;
     QAction* mnAlterarMeusDados = nullptr;
     QAction* IniciarcomWindows = nullptr;
     QActionGroup* grupoExibicao = nullptr;

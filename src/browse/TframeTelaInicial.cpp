@@ -6,6 +6,7 @@
 #include "browse/TIdentificador.h"
 #include "browse/TImagemAniversario.h"
 #include "browse/TListagemContatos.h"
+#include "browse/TMenuWhatsApp.h"
 #include "browse/TPesquisaContatos.h"
 #include "browse/resumo/TfrDadosPessoa.h"
 #include "model/TPessoa.h"
@@ -293,6 +294,14 @@ void TframeTelaInicial::Vercadastrocompleto1Click()
     const QString idPessoa = idContatoDaLinha(ARow);
     if (!idPessoa.isEmpty())
         TfrDadosPessoa::mostrar(idPessoa, this);
+}
+
+void TframeTelaInicial::mnWhatsAppPopup()
+{
+    TPessoa pessoa(idContatoDaLinha(ARow));
+    if (!pessoa.Identificador().isEmpty())
+        pessoa.SQL_PegaDados();
+    TMenuWhatsApp::preencher(mnWhatsApp, pessoa.Identificador(), pessoa.Nome(), this);
 }
 
 void TframeTelaInicial::StringGrid1KeyDown(int tecla)

@@ -91,6 +91,8 @@ private:
     void StringGrid1KeyDown(int tecla) override;
     void ppmnNovoClick() override;
     void Vercadastrocompleto1Click();
+    // Os telefones com WhatsApp do contato da linha, lidos quando o submenu abre.
+    void mnWhatsAppPopup();
     void reexecutarTexto(bool aceito);
 
     std::unique_ptr<TListaGrupo> ListaGrupo;
@@ -117,5 +119,6 @@ private:
     QPushButton* btnNovoNegocio_02 = nullptr;
     QPushButton* btnNovoNegocio_03 = nullptr;
     QAction* Vercadastrocompleto1 = nullptr;
+    QMenu* mnWhatsApp = nullptr;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

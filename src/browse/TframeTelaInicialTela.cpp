@@ -11,8 +11,8 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -58,6 +58,8 @@ void TframeTelaInicial::montarTela()
                   {"ppmnuOutros", "Aniversariantes"}}},
                 {"ppmnNovoNegocio", "Novo Negócio"});
     Vercadastrocompleto1 = itemDoMenu("Vercadastrocompleto1", "Ver Cadastro Completo");
+    mnWhatsApp = PopupMenu1->addMenu("WhatsApp");
+    mnWhatsApp->setObjectName("mnWhatsApp");
     ligarEventos();
 }
 
@@ -146,4 +148,5 @@ void TframeTelaInicial::ligarEventos()
         connect(botao, &QPushButton::clicked, this, &TframeTelaInicial::btnNovoNegocioClick);
 
     connect(Vercadastrocompleto1, &QAction::triggered, this, &TframeTelaInicial::Vercadastrocompleto1Click);
+    connect(mnWhatsApp, &QMenu::aboutToShow, this, &TframeTelaInicial::mnWhatsAppPopup);
 }

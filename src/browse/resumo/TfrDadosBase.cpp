@@ -43,7 +43,7 @@ void TfrDadosBase::montarTela()
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->viewport()->installEventFilter(this);
 
-    auto* barra = new QHBoxLayout;
+    barra = new QHBoxLayout;
     barra->addStretch();
     barra->addWidget(Button1);
     auto* layout = new QVBoxLayout(this);

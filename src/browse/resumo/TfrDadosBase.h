@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+class QHBoxLayout;
 class QPushButton;
 class TGradeHtml;
 
@@ -37,6 +38,8 @@ protected:
     void secao(const QString& titulo, const QStringList& linhas, bool longas = false);
 
     void showEvent(QShowEvent* evento) override;
+
+    QHBoxLayout* barra = nullptr;  // botões do alto, "Salvar" por último
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private slots:

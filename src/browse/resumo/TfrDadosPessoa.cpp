@@ -2,12 +2,29 @@
 
 #include "browse/resumo/TLinhasResumo.h"
 #include "browse/resumo/TSecoesResumo.h"
+#include "browse/TMenuWhatsApp.h"
 #include "model/TTipoServicoProdutoPessoa.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 
 TfrDadosPessoa::TfrDadosPessoa(const QString& idPessoa, QWidget* parent)
     : TfrDadosBase(idPessoa, "frDadosPessoa", "Dados da Pessoa", "Salvar dados da pessoa", parent)
 {
+    auto* btnWhatsApp = new QPushButton("WhatsApp", this);
+    btnWhatsApp->setObjectName("btnWhatsApp");
+    mnWhatsApp = new QMenu(btnWhatsApp);
+    mnWhatsApp->setObjectName("mnWhatsApp");
+    btnWhatsApp->setMenu(mnWhatsApp);
+    barra->insertWidget(1, btnWhatsApp);
+    connect(mnWhatsApp, &QMenu::aboutToShow, this, &TfrDadosPessoa::mnWhatsAppPopup);
     mostraPessoa();
+}
+
+void TfrDadosPessoa::mnWhatsAppPopup()
+{
+    TMenuWhatsApp::preencher(mnWhatsApp, Pessoa->Identificador(), Pessoa->Nome(), this);
 }
 
 void TfrDadosPessoa::mostrar(const QString& idPessoa, QWidget* parent)

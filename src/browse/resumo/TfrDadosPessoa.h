@@ -1,6 +1,8 @@
 #pragma once
 #include "browse/resumo/TfrDadosBase.h"
 
+class QMenu;
+
 // "Dados da Pessoa": tudo o que se sabe de um contato, com os seus negócios e os
 // históricos deles.
 //
@@ -18,4 +20,8 @@ protected:
 
 private:
     void mostraNegocios();
+    // Os telefones com WhatsApp do contato, lidos quando o menu abre.
+    void mnWhatsAppPopup();
+
+    QMenu* mnWhatsApp;
 };

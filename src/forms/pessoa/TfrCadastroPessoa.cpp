@@ -8,10 +8,13 @@
 #include "forms/base/TfrCadastroTipos.h"
 #include "forms/historico/TframesHistoricos.h"
 #include "forms/pessoa/TCaixaTipo.h"
+#include "forms/pessoa/TfrAvisoDuplicado.h"
 #include "forms/pessoa/TGravacaoComAbas.h"
 #include "forms/pessoa/TframeEnderecosPessoa.h"
 #include "forms/pessoa/TframeServicoProdutoPessoa.h"
 #include "forms/pessoa/TframesPessoa.h"
+#include "db/TDataModuleGeral.h"
+#include "model/TBuscaDuplicados.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TDigitacaoData.h"
@@ -195,7 +198,9 @@ void TfrCadastroPessoa::criarFrames()
     const QString id = Pessoa->Identificador();
     frameEnderecosPessoa = new TframeEnderecosPessoa(id, fUsuario);
     frameHPMidiasSociaisPessoa = new TFrameHPMidiasSociaisPessoa(id, fUsuario);
-    frameTelefonesPessoa = new TframeTelefonesPessoa(id, fUsuario);
+    auto* telefones = new TframeTelefonesPessoa(id, fUsuario);
+    telefones->setNomeContato([this] { return edtNome->text(); });
+    frameTelefonesPessoa = telefones;
     frameServicoProdutoPessoa = new TframeServicoProdutoPessoa(id, fUsuario);
     frameDocumentosPessoa = new TframeDocumentosPessoa(id, fUsuario);
     frameArquivosPessoa = new TframeArquivosPessoa(id, fUsuario);
@@ -260,7 +265,7 @@ bool TfrCadastroPessoa::salvar()
         // O nome grava-se aparado: só de espaços, ficaria um contato sem nome.
         {edtNome->text().trimmed().isEmpty(), "Você precisa informar o nome da pessoa", edtNome},
     }, this);
-    if (!passou)
+    if (!passou || !conferirParecidos())
         return false;
 
     // Quem grava passa a ser o dono do contato.
@@ -282,6 +287,41 @@ bool TfrCadastroPessoa::salvar()
     btnSalvarPessoa->setEnabled(false);
     accept();
     return true;
+}
+
+bool TfrCadastroPessoa::conferirParecidos()
+{
+    // Só o contato novo: um existente já passou por aqui quando nasceu.
+    if (!id_Pessoa.isEmpty())
+        return true;
+    TDadosDuplicidade dados;
+    dados.idPessoa = Pessoa->Identificador();
+    dados.nome = edtNome->text();
+    const auto& documentos = static_cast<TframeDocumentosPessoa*>(frameDocumentosPessoa)->lista();
+    for (int i = 0; i < documentos.count(); ++i)
+        dados.documentos.append({documentos.get(i)->TipoDocumento()->Identificador(), documentos.get(i)->Valor()});
+    const auto& midias = static_cast<TFrameHPMidiasSociaisPessoa*>(frameHPMidiasSociaisPessoa)->lista();
+    for (int i = 0; i < midias.count(); ++i) {
+        const QString tipo = midias.get(i)->TipoHPMidiaSocial()->Nome().trimmed().toUpper();
+        if (tipo == "EMAIL" || tipo == "E-MAIL")
+            dados.emails << midias.get(i)->URL();
+    }
+    const auto& telefones = static_cast<TframeTelefonesPessoa*>(frameTelefonesPessoa)->lista();
+    for (int i = 0; i < telefones.count(); ++i)
+        dados.telefones.append({telefones.get(i)->DD(), telefones.get(i)->Numero()});
+
+    const QList<TContatoParecido> parecidos =
+        TBuscaDuplicados(DataModuleGeral->FDQuery2, fUsuario.Identificador()).parecidos(dados);
+    if (parecidos.isEmpty())
+        return true;
+    TfrAvisoDuplicado aviso(parecidos, this);
+    aviso.exec();
+    if (aviso.escolha() == TfrAvisoDuplicado::Escolha::AbrirExistente) {
+        // O contato novo continua na tela, com o que foi digitado, para depois do existente.
+        TfrCadastroPessoa existente(aviso.idEscolhido(), fUsuario, this);
+        existente.exec();
+    }
+    return aviso.escolha() == TfrAvisoDuplicado::Escolha::SalvarMesmoAssim;
 }
 
 QList<TframeDetalhes*> TfrCadastroPessoa::abas() const

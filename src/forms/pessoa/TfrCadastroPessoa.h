@@ -50,6 +50,8 @@ private:
     // Confere, grava e fecha com OK; false quando não gravou (conferência que falhou,
     // gravação cancelada ou recarregada).
     bool salvar();
+    // Contato novo parecido com outros visíveis: o usuário decide; false quando não grava.
+    bool conferirParecidos();
     // O contato e as abas como estão gravados, sem mudança a salvar.
     void recarregar();
     // Na ordem em que a gravação as grava.

@@ -34,14 +34,14 @@ void TframeDetalhes::montarTela()
     btnNovo = new QPushButton("+", this);
     btnNovo->setObjectName("btnNovo");
     btnNovo->setFixedWidth(btnNovo->sizeHint().height() * 2);
-    auto* botoes = new QHBoxLayout;
-    botoes->setContentsMargins(0, 0, 0, 0);
-    botoes->addStretch();
-    botoes->addWidget(btnNovo);
+    fBotoes = new QHBoxLayout;
+    fBotoes->setContentsMargins(0, 0, 0, 0);
+    fBotoes->addStretch();
+    fBotoes->addWidget(btnNovo);
     if (fDescricao.tituloChave || fDescricao.alteraListaSimples) {
         btnAlterar = new QPushButton("Alterar", this);
         btnAlterar->setObjectName("btnAlterar");
-        botoes->addWidget(btnAlterar);
+        fBotoes->addWidget(btnAlterar);
     }
     if (fDescricao.tituloChave)
         fVisao = criarListaChaveValor();
@@ -57,13 +57,20 @@ void TframeDetalhes::montarTela()
     auto* tela = new QVBoxLayout(this);
     tela->setContentsMargins(6, 6, 6, 6);
     tela->setSpacing(6);
-    tela->addLayout(botoes);
+    tela->addLayout(fBotoes);
     tela->addWidget(fVisao, 1);
 
     connect(btnNovo, &QPushButton::clicked, this, &TframeDetalhes::btnNovoClick);
     if (btnAlterar)
         connect(btnAlterar, &QPushButton::clicked, this, &TframeDetalhes::btnAlterarClick);
     connect(fVisao, &QAbstractItemView::doubleClicked, this, &TframeDetalhes::ValueListEditor1DblClick);
+}
+
+void TframeDetalhes::adicionarBotao(QPushButton* botao)
+{
+    botao->setAutoDefault(false);
+    botao->setDefault(false);
+    fBotoes->addWidget(botao);
 }
 
 QTableWidget* TframeDetalhes::criarListaChaveValor()

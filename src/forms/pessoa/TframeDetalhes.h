@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QAbstractItemView;
+class QHBoxLayout;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
@@ -75,6 +76,8 @@ protected:
 
     const TUsuario& usuario() const { return fUsuario; }
     QAbstractItemView* visao() const { return fVisao; }
+    // Mais um botão no alto, depois de "+" e "Alterar".
+    void adicionarBotao(QPushButton* botao);
     int linhaAtual() const;
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -101,5 +104,6 @@ private:
     const TUsuario& fUsuario;
     bool fMudouAlgo = false;
     QAbstractItemView* fVisao;
+    QHBoxLayout* fBotoes;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos
 };

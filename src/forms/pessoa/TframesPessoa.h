@@ -1,13 +1,11 @@
 #pragma once
 #include "forms/pessoa/TfrCadastroDocumentoPessoa.h"
 #include "forms/pessoa/TfrCadastroHPMidiasSociaisPessoa.h"
-#include "forms/pessoa/TfrCadastroTelefone.h"
 #include "forms/pessoa/TframeDetalhesDialogo.h"
+#include "forms/pessoa/TframeTelefonesPessoa.h"
 
 // As abas de detalhes do contato que são só a aba comum com o seu diálogo.
 namespace FramesPessoa {
-inline constexpr TDescricaoFrame Telefones{"frameTelefonesPessoa", 3, "DDD + Telefone", "Operadora + Tipo", 150, 421,
-                                           true};
 inline constexpr TDescricaoFrame HPMidiasSociais{"frameHPMidiasSociaisPessoa", 5, "Tipo", "URL + Observação", 150, 844,
                                                  true};
 // O dono do documento é o IdPessoa que o diálogo já pôs.
@@ -15,7 +13,6 @@ inline constexpr TDescricaoFrame Documentos{"frameDocumentosPessoa", 6, "Tipo Do
                                             false};
 }
 
-using TframeTelefonesPessoa = TframeDetalhesDialogo<TListaTelefonePessoa, TfrCadastroTelefone, FramesPessoa::Telefones>;
 using TFrameHPMidiasSociaisPessoa =
     TframeDetalhesDialogo<TListaHPMidiasSociais, TfrCadastroHPMidiasSociaisPessoa, FramesPessoa::HPMidiasSociais>;
 using TframeDocumentosPessoa =

@@ -1,0 +1,7 @@
+-- Contatos repetidos achados pelo índice: o nome como a busca compara (sem maiúsculas,
+-- acentos nem brancos repetidos), o número do telefone, o documento e o e-mail.
+CREATE INDEX IX_PESSOAS_NOME_COMPARADO ON PESSOAS COMPUTED BY
+  (TRIM(REPLACE(REPLACE(REPLACE(NOME, '  ', ' '), '  ', ' '), '  ', ' ')) COLLATE UNICODE_CI_AI);
+CREATE INDEX IX_TELEFONES_NUMERO ON TELEFONES(NUMERO);
+CREATE INDEX IX_DOCUMENTOS_VALOR ON DOCUMENTOS(VALOR);
+CREATE INDEX IX_MIDIAS_URL_COMPARADA ON HP_MIDIAS_SOCIAIS COMPUTED BY (TRIM(URL) COLLATE UNICODE_CI);
