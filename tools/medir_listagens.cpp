@@ -6,6 +6,8 @@
 //   browser=B mode=N statement_ms=X listing_ms=Y ratio=R      (uma por forma)
 //   browser=B slowest_mode=N slowest_over_first_page=Q        (Q: a mais lenta / a do modo 0)
 //   browser=B over_contacts_first_page=R                      (negócios e tarefas: a mais lenta / contatos modo 0)
+//   browser=painel statement_ms=X listing_ms=Y over_deals_first_page=R
+//                                      (os quatro gráficos do painel / a primeira listagem dos negócios)
 //   tick tasks=N tick_ms=X                                     (o disparo de um minuto dos lembretes)
 //   overdue tasks=N closed_minutes=M overdue_ms=X             (as vencidas com o programa fechado)
 // Com --somente-lembretes, só as duas últimas linhas (numa base com um milhão de
@@ -20,9 +22,11 @@
 #include "browse/TframeTelaInicial.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
+#include "browse/painel/TframePainel.h"
 #include "db/TDataModuleGeral.h"
 #include "medicao/TFormasPesquisa.h"
 #include "medicao/TMedidaLembretes.h"
+#include "medicao/TMedidaPainel.h"
 #include "model/TUsuario.h"
 
 #include <QApplication>
@@ -99,11 +103,23 @@ void medirNavegadores(int repeticoes)
     const NavegadorMedido outros[] = {{"negocios", &negocios, formasNegocios(negocios, id)},
                                       {"tarefas", &tarefas, formasTarefas(tarefas, id)}};
     std::vector<std::pair<QString, double>> maisLentas;
-    for (const NavegadorMedido& navegador : outros)
-        maisLentas.emplace_back(navegador.nome, medirNavegador(navegador, repeticoes).lenta.listagemMs);
+    double primeiraPaginaNegocios = 0;
+    for (const NavegadorMedido& navegador : outros) {
+        const Extremos extremos = medirNavegador(navegador, repeticoes);
+        maisLentas.emplace_back(navegador.nome, extremos.lenta.listagemMs);
+        if (navegador.tela == &negocios)
+            primeiraPaginaNegocios = extremos.primeira.listagemMs;
+    }
     for (const auto& [nome, ms] : maisLentas)
         saida() << "browser=" << nome << " over_contacts_first_page=" << numero(ms / primeiraPaginaContatos, 2)
                 << Qt::endl;
+
+    TframePainel painel(&usuario);
+    painel.resize(1280, 800);
+    painel.show();
+    const TMedida m = medirPainel(painel, id, repeticoes);
+    saida() << "browser=painel statement_ms=" << numero(m.comandoMs, 1) << " listing_ms=" << numero(m.listagemMs, 1)
+            << " over_deals_first_page=" << numero(m.listagemMs / primeiraPaginaNegocios, 2) << Qt::endl;
 }
 
 } // namespace
