@@ -78,6 +78,18 @@ QBarSet* serie(QChartView* vista, int indice)
     return nullptr;
 }
 
+// O painel à vista (os gráficos se montam ao aparecer), visto pela conta da carteira.
+struct PainelNaTela {
+    UsuarioDaCarteira usuario;
+    TframePainel painel{&usuario};
+    PainelNaTela()
+    {
+        painel.resize(1000, 700);
+        painel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&painel));
+    }
+};
+
 } // namespace
 
 class TstPainel : public QObject {
@@ -156,11 +168,8 @@ void TstPainel::cliquePedeALista()
     QFETCH(QString, sinal);
     QFETCH(QVariantList, argumentos);
     CarteiraDoPainel carteira;
-    UsuarioDaCarteira usuario;
-    TframePainel painel(&usuario);
-    painel.resize(1000, 700);
-    painel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&painel));
+    PainelNaTela tela;
+    TframePainel& painel = tela.painel;
 
     const QByteArray assinatura = QMetaObject::normalizedSignature(
         (sinal + (sinal == "negociosAbertosPedidos" ? "(int)"
@@ -207,11 +216,8 @@ void TstPainel::navegadoresListamOPedido()
 void TstPainel::salvarImagem()
 {
     CarteiraDoPainel carteira;
-    UsuarioDaCarteira usuario;
-    TframePainel painel(&usuario);
-    painel.resize(1000, 700);
-    painel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&painel));
+    PainelNaTela tela;
+    TframePainel& painel = tela.painel;
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("grafico");
     TDialogos::proximoTexto(arquivo);
