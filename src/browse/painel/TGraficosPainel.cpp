@@ -44,6 +44,9 @@ QValueAxis* eixoDosValores(QChart* grafico, Qt::Alignment lado, const QString& f
     eixo->setTitleText(titulo);
     eixo->setRange(0, maior > 0 ? maior : 1);
     eixo->applyNiceNumbers();
+    // Poucas unidades: uma divisão por unidade, sem frações repetindo o mesmo número.
+    if (formato == QLatin1String("%d") && eixo->max() < 5)
+        eixo->setTickCount(int(eixo->max()) + 1);
     grafico->addAxis(eixo, lado);
     return eixo;
 }
@@ -104,7 +107,7 @@ QChart* TGraficosPainel::negociosAbertos(const TDadosPainel& dados, const Clique
 
 QChart* TGraficosPainel::ganhosPerdidos(const TDadosPainel& dados, const Clique& clique)
 {
-    QChart* grafico = novoGrafico("Ganhos e perdidos por mês");
+    QChart* grafico = novoGrafico("Ganhos e perdidos nos últimos 12 meses");
     auto* ganhos = new QBarSet("Ganhos");
     auto* perdidos = new QBarSet("Perdidos");
     ganhos->setColor(QColor(46, 139, 87));
@@ -113,7 +116,8 @@ QChart* TGraficosPainel::ganhosPerdidos(const TDadosPainel& dados, const Clique&
     for (const TDadosPainel::Mes& mes : dados.meses) {
         ganhos->append(milhares(mes.ganho.valorBruto()));
         perdidos->append(milhares(mes.perdido.valorBruto()));
-        meses << mes.inicio.toString("MM/yy");
+        // Só o mês: o ano não cabe sob 24 barras; a ordem termina no mês de hoje.
+        meses << mes.inicio.toString("MM");
     }
     adicionarBarras(grafico, new QBarSeries, {ganhos, perdidos}, meses, clique, "%.0f", "R$ mil");
     return grafico;
