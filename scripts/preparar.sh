@@ -8,7 +8,8 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 pacotes=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6sql6-ibase
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libcurl4-openssl-dev libpcre2-dev libgsf-1-dev
-  python3 python3-aiosmtpd python3-xlrd openssl xvfb xauth fonts-dejavu-core)
+  python3 python3-aiosmtpd python3-xlrd openssl xvfb xauth fonts-dejavu-core
+  qt6-charts-dev poppler-utils)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

@@ -9,6 +9,8 @@
 //   browser=duplicados groups=G finder_ms=X over_contacts_first_page=R planted=P planted_found=F
 //                                                              (a busca dos duplicados; P e F: as cópias do
 //                                                               gerar_base --duplicados e as achadas)
+//   browser=painel statement_ms=X listing_ms=Y over_deals_first_page=R
+//                                      (os quatro gráficos do painel / a primeira listagem dos negócios)
 //   tick tasks=N tick_ms=X                                     (o disparo de um minuto dos lembretes)
 //   overdue tasks=N closed_minutes=M overdue_ms=X             (as vencidas com o programa fechado)
 // Com --somente-lembretes, só as duas últimas linhas (numa base com um milhão de
@@ -23,10 +25,12 @@
 #include "browse/TframeTelaInicial.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
+#include "browse/painel/TframePainel.h"
 #include "db/TDataModuleGeral.h"
 #include "medicao/TFormasPesquisa.h"
 #include "medicao/TMedidaDuplicados.h"
 #include "medicao/TMedidaLembretes.h"
+#include "medicao/TMedidaPainel.h"
 #include "model/TUsuario.h"
 
 #include <QApplication>
@@ -103,8 +107,13 @@ void medirNavegadores(int repeticoes)
     const NavegadorMedido outros[] = {{"negocios", &negocios, formasNegocios(negocios, id)},
                                       {"tarefas", &tarefas, formasTarefas(tarefas, id)}};
     std::vector<std::pair<QString, double>> maisLentas;
-    for (const NavegadorMedido& navegador : outros)
-        maisLentas.emplace_back(navegador.nome, medirNavegador(navegador, repeticoes).lenta.listagemMs);
+    double primeiraPaginaNegocios = 0;
+    for (const NavegadorMedido& navegador : outros) {
+        const Extremos extremos = medirNavegador(navegador, repeticoes);
+        maisLentas.emplace_back(navegador.nome, extremos.lenta.listagemMs);
+        if (navegador.tela == &negocios)
+            primeiraPaginaNegocios = extremos.primeira.listagemMs;
+    }
     for (const auto& [nome, ms] : maisLentas)
         saida() << "browser=" << nome << " over_contacts_first_page=" << numero(ms / primeiraPaginaContatos, 2)
                 << Qt::endl;
@@ -112,6 +121,13 @@ void medirNavegadores(int repeticoes)
     saida() << "browser=duplicados groups=" << duplicados.grupos << " finder_ms=" << numero(duplicados.buscaMs, 1)
             << " over_contacts_first_page=" << numero(duplicados.buscaMs / primeiraPaginaContatos, 2)
             << " planted=" << duplicados.plantados << " planted_found=" << duplicados.achados << Qt::endl;
+
+    TframePainel painel(&usuario);
+    painel.resize(1280, 800);
+    painel.show();
+    const TMedida m = medirPainel(painel, id, repeticoes);
+    saida() << "browser=painel statement_ms=" << numero(m.comandoMs, 1) << " listing_ms=" << numero(m.listagemMs, 1)
+            << " over_deals_first_page=" << numero(m.listagemMs / primeiraPaginaNegocios, 2) << Qt::endl;
 }
 
 } // namespace

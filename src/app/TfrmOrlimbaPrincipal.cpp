@@ -10,6 +10,7 @@
 #include "mail/TSuporte.h"
 #include "browse/TframeTelaInicial.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
+#include "browse/painel/TframePainel.h"
 #include "db/EConexaoPerdida.h"
 #include "db/TReconexao.h"
 #include "forms/base/TfrCadastroTipos.h"
@@ -253,6 +254,11 @@ void TfrmOrlimbaPrincipal::criarAbas()
     PageControl2->addTab(tabTarefas, "Tarefas");
     PageControl1->addTab(tabMostraPessoa, "Contatos");
     PageControl1->addTab(tabNegociosTarefas, "Negócios/Tarefas dos Negócios");
+    tabPainel = new QWidget;
+    tabPainel->setObjectName("tabPainel");
+    new QVBoxLayout(tabPainel);
+    tabPainel->layout()->setContentsMargins(0, 0, 0, 0);
+    PageControl1->addTab(tabPainel, "Painel");
     setCentralWidget(PageControl1);
 }
 
@@ -328,6 +334,8 @@ bool TfrmOrlimbaPrincipal::FormCreate()
     Lembretes->setAoFecharTarefa([this] {
         if (FrameTelaInicialNegocioTarefas)
             FrameTelaInicialNegocioTarefas->refazPesquisa();
+        if (FramePainel && FramePainel->isVisible())
+            FramePainel->atualizar();
     });
     Lembretes->iniciar(
         TFormatos::lerDataHora(TUtils::GetIniValue(arquivoConfiguracao(), "datafim", "datafim")));
@@ -393,8 +401,10 @@ void TfrmOrlimbaPrincipal::FormShow()
         if (veNegocios) {
             criarNavegadorNegocios();
             criarNavegadorTarefas();
+            criarPainel();
         }
         PageControl1->setTabVisible(PageControl1->indexOf(tabNegociosTarefas), veNegocios);
+        PageControl1->setTabVisible(PageControl1->indexOf(tabPainel), veNegocios);
         IniciarcomWindows->setChecked(TUtils::iniciaComWindwos());
         const QString arq = arquivoConfiguracao();
         // Só uma aba que o perfil mostra: a de negócios escondida deixaria a janela vazia.

@@ -21,6 +21,7 @@ class TUsuario;
 class TframeTelaInicial;
 class TframeTelaInicialNegocioTarefas;
 class TframeTelaInicialNegocios;
+class TframePainel;
 
 // Janela principal: diálogo de entrada (primeiro usuário e login), abas dos
 // navegadores, menus por permissão, vida na área de notificação e o tratador geral
@@ -61,12 +62,15 @@ public:
     // Também só para quem pode ver negócios; o lembrete repete a pesquisa dele
     // (refazPesquisa) quando a tarefa aberta se fecha.
     TframeTelaInicialNegocioTarefas* FrameTelaInicialNegocioTarefas = nullptr;
+    // Também só para quem pode ver negócios.
+    TframePainel* FramePainel = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
     QWidget* tabMostraPessoa = nullptr;
     QWidget* tabNegociosTarefas = nullptr;
     QWidget* tabNegocios = nullptr;
     QWidget* tabTarefas = nullptr;
+    QWidget* tabPainel = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
     // Os lembretes das tarefas, ligados depois do login.
     TLembretes* Lembretes = nullptr;
@@ -98,6 +102,9 @@ private:
     void criarNavegadorContatos();
     void criarNavegadorNegocios();
     void criarNavegadorTarefas();
+    // O painel leva cada clique num gráfico ao navegador que lista aqueles registros.
+    void criarPainel();
+    void mostrarAba(QWidget* aba);
     void onMudaStatus(QAction* itemEstilo);
     void ExibicaoContatosClick(QAction* itemModo);
     // Editor de contato (id vazio: novo); true quando gravou.

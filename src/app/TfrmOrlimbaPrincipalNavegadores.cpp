@@ -5,6 +5,8 @@
 #include "browse/TframeTelaInicial.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
+#include "browse/painel/TframePainel.h"
+#include "browse/painel/TDadosPainel.h"
 #include "forms/negocio/TfrCadastroNegocio.h"
 #include "forms/pessoa/TfrCadastroPessoa.h"
 #include "forms/tarefa/TfrCadastroTarefaNegocio.h"
@@ -14,6 +16,7 @@
 #include <QActionGroup>
 #include <QLayout>
 #include <QMenu>
+#include <QTabWidget>
 
 // Itens de pesquisa de um navegador, na ordem dos painéis. Só agem depois que o
 // navegador existe (ligarPesquisas).
@@ -81,6 +84,39 @@ void TfrmOrlimbaPrincipal::criarNavegadorTarefas()
         [this](const QString& idNegocio, const QString& idTarefa) { return editarTarefa(idNegocio, idTarefa); });
     FrameTelaInicialNegocioTarefas->setEditorPessoa([this](const QString& idPessoa) { return editarPessoa(idPessoa); });
     mostrarNavegador(tabTarefas, FrameTelaInicialNegocioTarefas, grupoPesquisaTarefas);
+}
+
+void TfrmOrlimbaPrincipal::criarPainel()
+{
+    FramePainel = new TframePainel(fUsuario.get(), tabPainel);
+    tabPainel->layout()->addWidget(FramePainel);
+    connect(FramePainel, &TframePainel::negociosAbertosPedidos, this, [this](int etapa) {
+        mostrarAba(tabNegocios);
+        FrameTelaInicialNegocios->fazConsultaEtapaResultado(etapa, TDadosPainel::kAguardando);
+    });
+    connect(FramePainel, &TframePainel::negociosDoMesPedidos, this,
+            [this](int resultado, const QDate& de, const QDate& ate) {
+                mostrarAba(tabNegocios);
+                FrameTelaInicialNegocios->fazConsultaResultadoEntreDatas(resultado, de, ate);
+            });
+    connect(FramePainel, &TframePainel::tarefasPedidas, this, [this](int status, const QDate& de, const QDate& ate) {
+        mostrarAba(tabTarefas);
+        FrameTelaInicialNegocioTarefas->fazConsultaStatusEntreDatas(status, de, ate);
+    });
+    connect(FramePainel, &TframePainel::aniversariantesPedidos, this, [this] {
+        mostrarAba(tabMostraPessoa);
+        FrameTelaInicial->fazConsultaAniversariantesDoDia();
+    });
+}
+
+// A aba de fora e, nos negócios e tarefas, a de dentro.
+void TfrmOrlimbaPrincipal::mostrarAba(QWidget* aba)
+{
+    if (aba == tabNegocios || aba == tabTarefas) {
+        PageControl2->setCurrentWidget(aba);
+        aba = tabNegociosTarefas;
+    }
+    PageControl1->setCurrentWidget(aba);
 }
 
 bool TfrmOrlimbaPrincipal::editarPessoa(const QString& idPessoa)

@@ -56,6 +56,24 @@ void TNavegadorNegocios::fazConsultaVariosCampos()
     pesquisar(VariosCampos);
 }
 
+void TNavegadorNegocios::fazConsultaEtapaResultado(int etapa, int resultado)
+{
+    const struct {
+        QComboBox* lista;
+        int indice;
+    } escolhas[] = {{cmbbxAndamento, etapa}, {cmbbxResultado, resultado}};
+    for (const auto& e : escolhas) {
+        const QSignalBlocker bloqueio(e.lista);
+        e.lista->setCurrentIndex(e.indice);
+    }
+    for (QComboBox* lista : fOutrasListas) {
+        const QSignalBlocker bloqueio(lista);
+        lista->setCurrentIndex(lista->count() - 1);
+    }
+    ppmnuOutrosClick(2);
+    fazConsultaVariosCampos();
+}
+
 void TNavegadorNegocios::refazPesquisa()
 {
     try {

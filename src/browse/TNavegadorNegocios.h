@@ -33,6 +33,9 @@ public:
     void fazConsultaEntreDatas(const QDate& sData1, const QDate& sData2);
     void fazConsultaEntreValores(const TDinheiro& sValor1, const TDinheiro& sValor2);
     void fazConsultaVariosCampos();
+    // Etapa e resultado escolhidos de fora (o "Painel"): as listas mostram a escolha,
+    // as outras listas voltam a "Todos" e o painel das etapas fica à vista.
+    void fazConsultaEtapaResultado(int etapa, int resultado);
     // Repete a pesquisa atual e volta a selecionar o mesmo registro; não lança.
     // O texto vem da caixa de pesquisa, as datas de edtData_01 e edtData_02 e os
     // valores dos dois campos, qualquer que tenha sido o botão ou a tecla que
@@ -80,6 +83,8 @@ protected:
     QPushButton* Button1 = nullptr;
     QComboBox* cmbbxAndamento = nullptr;
     QComboBox* cmbbxResultado = nullptr;
+    // Outras listas do painel das etapas (o status das tarefas).
+    QList<QComboBox*> fOutrasListas;
     TEditDinheiro* edtValor_In = nullptr;
     TEditDinheiro* edtValor_Out = nullptr;
     QPushButton* Button2 = nullptr;

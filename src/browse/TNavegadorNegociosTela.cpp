@@ -46,6 +46,7 @@ QComboBox* TNavegadorNegocios::criarLista(const char* nome, QStringList itens, c
 void TNavegadorNegocios::montarPaineis(const Textos& textos, const QStringList& colunas,
                                        const QList<QComboBox*>& outrasListas)
 {
+    fOutrasListas = outrasListas;
     criarBarra();
     pnl00 = montarPainelTexto(textos);
     pnl01 = montarPainelDatas(textos);

@@ -2,13 +2,13 @@
 
 #include "db/TConsulta.h"
 #include "browse/TPesquisaIndice.h"
+#include "model/TVisibilidade.h"
 
 namespace {
 
-const QString kVisibilidadePrivada = QStringLiteral("1");
 constexpr int kLimiteContatos = 2000;
 
-const QString kVisivel = QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
+const QString& kVisivel = TVisibilidade::contato();
 
 // Mesma expressão do índice IX_PESSOAS_ANIVERSARIO: escrita de outro jeito, o banco
 // não usaria o índice.
@@ -57,8 +57,7 @@ const QString kStatus = QStringLiteral("pessoas p join status s on p.id_Status =
 void novoComando(TConsulta& q, const QString& sql, const QString& idUsuario)
 {
     q.novoSql(sql);
-    q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+    TVisibilidade::parametros(q, idUsuario);
 }
 
 } // namespace
@@ -131,11 +130,20 @@ void TPesquisaContatos::prepararStatus(TConsulta& q, const QString& idUsuario, c
     q.setTextoInteiro("NOME", nomeStatus.toUpper());
 }
 
+void TPesquisaContatos::prepararAniversariantesPorGrupo(TConsulta& q, const QString& idUsuario, const QDate& dia)
+{
+    novoComando(q,
+                "select g.nome as grupo, count(*) as quantidade from pessoas p left join grupos g on g.id_grupo = "
+                "p.id_grupo where " + kVisivel + " and " + aniversarios(false) + " group by g.nome order by g.nome",
+                idUsuario);
+    q.setValor("MES_1", mesDia(dia));
+    q.setValor("MES_2", mesDia(dia));
+}
+
 int TPesquisaContatos::contarAniversariantes(TConsulta& q, const QString& idUsuario, const QDate& dia)
 {
     q.novoSql("Select count(*) as total from pessoas p where " + kVisivel + " and " + aniversarios(false));
-    q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+    TVisibilidade::parametros(q, idUsuario);
     q.setValor("MES_1", mesDia(dia));
     q.setValor("MES_2", mesDia(dia));
     q.abrir();

@@ -35,6 +35,8 @@ public:
 
     // Contatos visíveis que fazem aniversário no dia dado (o ano não conta).
     static int contarAniversariantes(TConsulta& q, const QString& idUsuario, const QDate& dia);
+    // Os mesmos, contados por grupo (colunas GRUPO e QUANTIDADE, em ordem de grupo).
+    static void prepararAniversariantesPorGrupo(TConsulta& q, const QString& idUsuario, const QDate& dia);
 
     // Mês × 100 + dia: a forma como os comandos comparam aniversários.
     static int mesDia(const QDate& data);

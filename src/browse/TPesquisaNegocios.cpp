@@ -2,19 +2,16 @@
 
 #include "browse/TPesquisaIndice.h"
 #include "browse/TPrimeirosPeloIndice.h"
+#include "model/TVisibilidade.h"
 #include "db/TConsulta.h"
 #include "util/TDinheiro.h"
 #include "util/TEditDinheiro.h"
 
 namespace {
 
-const QString kVisibilidadePrivada = QStringLiteral("1");
-
 // Um negócio aparece quando o próprio negócio é visível ao usuário (dele, ou não privado).
-const QString kVisivel =
-    QStringLiteral("(n.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada)");
-const QString kContatoVisivel =
-    QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
+const QString& kVisivel = TVisibilidade::negocio();
+const QString& kContatoVisivel = TVisibilidade::contato();
 
 // O nome do contato vem na mesma linha: a listagem não consulta o contato de cada negócio.
 // O negócio visível de um contato que o usuário não vê mostra só que o contato é privado.
@@ -43,8 +40,7 @@ QString comando(const QString& com, const QString& escolhidos, const QString& or
 void novoComando(TConsulta& q, const QString& sql, const QString& idUsuario)
 {
     q.novoSql(sql);
-    q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+    TVisibilidade::parametros(q, idUsuario);
 }
 
 void porIndice(TConsulta& q, const QString& idUsuario, const TPrimeirosPeloIndice& indice, const QString& condicao,
@@ -133,6 +129,15 @@ void TPesquisaNegocios::prepararEntreValores(TConsulta& q, const QString& idUsua
               "n.valor_negocio desc, n.data_iniciar, n.data_terminar, p.nome, n.id_negocio");
     q.setDinheiro("valor1", de);
     q.setDinheiro("valor2", ate);
+}
+
+void TPesquisaNegocios::prepararResultadoEntreDatas(TConsulta& q, const QString& idUsuario, int resultado,
+                                                    const QDate& de, const QDate& ate)
+{
+    porIndice(q, idUsuario, kPorDatas, "n.resultado = :resultado and n.data_terminar between :de and :ate");
+    q.setTextoInteiro("resultado", QString::number(resultado));
+    q.setData("de", de);
+    q.setData("ate", ate);
 }
 
 void TPesquisaNegocios::prepararEtapaResultado(TConsulta& q, const QString& idUsuario, int etapa, int resultado)

@@ -33,4 +33,7 @@ public:
                                      const TDinheiro& ate);                                            // 6
     // Etapa e resultado pelo índice da lista; os índices de "Todos" não filtram.
     static void prepararEtapaResultado(TConsulta& q, const QString& idUsuario, int etapa, int resultado); // 7
+    // O resultado dado e a data de término no período.
+    static void prepararResultadoEntreDatas(TConsulta& q, const QString& idUsuario, int resultado, const QDate& de,
+                                            const QDate& ate);                                            // 8
 };

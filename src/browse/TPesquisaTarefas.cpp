@@ -3,6 +3,7 @@
 #include "browse/TPesquisaIndice.h"
 #include "browse/TPesquisaNegocios.h"
 #include "browse/TPrimeirosPeloIndice.h"
+#include "model/TVisibilidade.h"
 #include "db/TConsulta.h"
 #include "util/TDinheiro.h"
 
@@ -10,10 +11,8 @@
 
 namespace {
 
-const QString kVisibilidadePrivada = QStringLiteral("1");
-const QString kVisivel = QStringLiteral("(t.id_Usuario = :idUsuario or n.Visibilidade <> :VisibilidadePrivada)");
-const QString kContatoVisivel =
-    QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
+const QString& kVisivel = TVisibilidade::tarefa();
+const QString& kContatoVisivel = TVisibilidade::contato();
 // Tarefas na mesma hora ficam na ordem da tarefa: a mesma lista a cada vez.
 const QString kOrdem = QStringLiteral("t.data_hora_efetiva, t.id_tarefa");
 const QString kComNegocio = QStringLiteral(" left join negocios n on t.id_negocio = n.id_negocio");
@@ -36,8 +35,7 @@ QString comando(const QString& com, const QString& escolhidos, const QString& or
 void novoComando(TConsulta& q, const QString& sql, const QString& idUsuario)
 {
     q.novoSql(sql);
-    q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("VisibilidadePrivada", kVisibilidadePrivada);
+    TVisibilidade::parametros(q, idUsuario);
 }
 
 void porIndice(TConsulta& q, const QString& idUsuario, const TPrimeirosPeloIndice& indice, const QString& condicao,
@@ -108,6 +106,16 @@ void TPesquisaTarefas::prepararEntreDatas(TConsulta& q, const QString& idUsuario
                                           const QDate& ate)
 {
     porIndice(q, idUsuario, kPorHora, "t.data_hora_efetiva between :data_iniciar and :data_terminar", kOrdem);
+    q.setDataHora("data_iniciar", QDateTime(de, QTime(0, 0)));
+    q.setDataHora("data_terminar", QDateTime(ate, QTime(23, 59, 59, 999)));
+}
+
+void TPesquisaTarefas::prepararStatusEntreDatas(TConsulta& q, const QString& idUsuario, int status,
+                                                const QDate& de, const QDate& ate)
+{
+    porIndice(q, idUsuario, kPorHora,
+              "t.status = :status and t.data_hora_efetiva between :data_iniciar and :data_terminar", kOrdem);
+    q.setTextoInteiro("status", QString::number(status));
     q.setDataHora("data_iniciar", QDateTime(de, QTime(0, 0)));
     q.setDataHora("data_terminar", QDateTime(ate, QTime(23, 59, 59, 999)));
 }

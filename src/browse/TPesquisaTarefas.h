@@ -26,6 +26,9 @@ public:
     static void prepararSomenteNegocio(TConsulta& q, const QString& idUsuario, const QString& idNegocio);
     // Do início do primeiro dia ao fim do último.
     static void prepararEntreDatas(TConsulta& q, const QString& idUsuario, const QDate& de, const QDate& ate);
+    // O status dado e a hora marcada no período, dias inteiros.
+    static void prepararStatusEntreDatas(TConsulta& q, const QString& idUsuario, int status, const QDate& de,
+                                         const QDate& ate);
     static void prepararEntreValores(TConsulta& q, const QString& idUsuario, const TDinheiro& de,
                                      const TDinheiro& ate);
     // Pelo índice de cada lista; os índices de "Todos" não filtram.

@@ -34,6 +34,13 @@ TframeTelaInicialNegocioTarefas::TframeTelaInicialNegocioTarefas(TUsuario* usuar
 
 TframeTelaInicialNegocioTarefas::~TframeTelaInicialNegocioTarefas() = default;
 
+void TframeTelaInicialNegocioTarefas::fazConsultaStatusEntreDatas(int status, const QDate& de, const QDate& ate)
+{
+    fStatus = status;
+    fPeriodo = {de, ate};
+    pesquisar(StatusEntreDatas);
+}
+
 void TframeTelaInicialNegocioTarefas::fazConsultaSomenteNegocio(const QString& idNegocio)
 {
     fConsulta.clear();
@@ -60,6 +67,9 @@ void TframeTelaInicialNegocioTarefas::prepararPesquisa(int pesquisa)
         break;
     case EntreValores:
         TPesquisaTarefas::prepararEntreValores(q, idUsuario, fValor1, fValor2);
+        break;
+    case StatusEntreDatas:
+        TPesquisaTarefas::prepararStatusEntreDatas(q, idUsuario, fStatus, fPeriodo.de, fPeriodo.ate);
         break;
     case VariosCampos:
         TPesquisaTarefas::prepararVariosCampos(q, idUsuario, cmbbxAndamento->currentIndex(),

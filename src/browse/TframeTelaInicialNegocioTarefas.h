@@ -22,7 +22,7 @@ class TframeTelaInicialNegocioTarefas : public TNavegadorNegocios {
 public:
     // Formas de pesquisa (tipoPesquisa) além das comuns com os negócios
     // (EntreDatas, EntreValores, VariosCampos).
-    enum Pesquisa { Todos = 0, Texto = 1 };
+    enum Pesquisa { Todos = 0, Texto = 1, StatusEntreDatas = 8 };
     // Editor da tarefa; idTarefa vazio abre uma tarefa nova do negócio. Devolve
     // true quando a tarefa foi gravada.
     using EditorTarefa = std::function<bool(const QString& idNegocio, const QString& idTarefa)>;
@@ -35,6 +35,8 @@ public:
     // Só as tarefas do negócio; a pesquisa atual continua sendo a de antes, e é
     // ela que refazPesquisa repete.
     void fazConsultaSomenteNegocio(const QString& idNegocio);
+    // As tarefas com o status dado marcadas no período, dias inteiros (o "Painel").
+    void fazConsultaStatusEntreDatas(int status, const QDate& de, const QDate& ate);
     void AjustaTamanho() override;
     // Larguras das colunas: 30 %, 20 %, 10 %, 10 % e 30 %.
     void Resize() override;
@@ -72,6 +74,8 @@ private:
     void Cadastrodocontato1Click();
 
     QString fSomenteNegocio;
+    // Status da última fazConsultaStatusEntreDatas.
+    int fStatus = 0;
     EditorTarefa fEditorTarefa;
     EditorPessoa fEditorPessoa;
 

@@ -4,6 +4,7 @@
 #include "browse/TControlesNavegador.h"
 #include "browse/TGradeHtml.h"
 #include "browse/TListagemTarefas.h"
+#include "model/TNegocioConstantes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +22,7 @@ const char* const kDicaListas = "Pesquisa por etapa e resultado do negócio e st
 
 void TframeTelaInicialNegocioTarefas::montarTela()
 {
-    cmbxStatus = criarLista("cmbxStatus", {"Não realizado", "Realizado", "Pendente"}, kDicaListas, this);
+    cmbxStatus = criarLista("cmbxStatus", TNegocioConstantes::StatusTarefas(), kDicaListas, this);
     montarPaineis({"Pesquise por: contato, título, valor, observação, texto da tarefa, etc.",
                    "Nova tarefa para o negócio da linha", kDicaListas},
                   TListagemTarefas::cabecalhos(), {cmbxStatus});

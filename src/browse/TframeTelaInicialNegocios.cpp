@@ -37,6 +37,13 @@ void TframeTelaInicialNegocios::fazConsultaDataFinalizarAte() { pesquisar(DataFi
 void TframeTelaInicialNegocios::fazConsultaDataIniciarAPartirDe() { pesquisar(DataIniciarAPartirDe); }
 void TframeTelaInicialNegocios::fazConsultaDataIniciarFinalizar() { pesquisar(DataIniciarFinalizar); }
 
+void TframeTelaInicialNegocios::fazConsultaResultadoEntreDatas(int resultado, const QDate& de, const QDate& ate)
+{
+    fResultado = resultado;
+    fPeriodo = {de, ate};
+    pesquisar(ResultadoEntreDatas);
+}
+
 void TframeTelaInicialNegocios::prepararPesquisa(int pesquisa)
 {
     TConsulta& q = DataModuleGeral->qryConsulta;
@@ -66,6 +73,9 @@ void TframeTelaInicialNegocios::prepararPesquisa(int pesquisa)
     case VariosCampos:
         TPesquisaNegocios::prepararEtapaResultado(q, idUsuario, cmbbxAndamento->currentIndex(),
                                                   cmbbxResultado->currentIndex());
+        break;
+    case ResultadoEntreDatas:
+        TPesquisaNegocios::prepararResultadoEntreDatas(q, idUsuario, fResultado, fPeriodo.de, fPeriodo.ate);
         break;
     }
 }

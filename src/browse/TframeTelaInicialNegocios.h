@@ -28,7 +28,8 @@ public:
         Texto = 1,
         DataFinalizarAte = 2,
         DataIniciarAPartirDe = 3,
-        DataIniciarFinalizar = 4
+        DataIniciarFinalizar = 4,
+        ResultadoEntreDatas = 8
     };
     // Editor do negócio; idNegocio vazio abre um negócio novo do contato.
     // Devolve true quando fecha com OK.
@@ -40,6 +41,8 @@ public:
     void fazConsultaDataFinalizarAte();
     void fazConsultaDataIniciarAPartirDe();
     void fazConsultaDataIniciarFinalizar();
+    // Os negócios com o resultado dado que terminam no período (o "Painel").
+    void fazConsultaResultadoEntreDatas(int resultado, const QDate& de, const QDate& ate);
     // Refaz a grade e o total com o resultado da pesquisa atual.
     void AjustaTamanho() override;
     // Larguras das colunas: 30 %, 20 % e 10 % para cada uma das outras cinco; valor,
@@ -71,6 +74,8 @@ private:
     void Vernegciocompleto1Click();
 
     Editor fEditorNegocio;
+    // Resultado da última fazConsultaResultadoEntreDatas.
+    int fResultado = 0;
 
     QAction* Vernegciocompleto1 = nullptr;
     TGuardaSinaisFilhos fGuardaSinais{this}; // por último: ver TGuardaSinaisFilhos

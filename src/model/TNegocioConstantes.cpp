@@ -54,6 +54,12 @@ QString TNegocioConstantes::retornaNota(const QString& sValor)
     return nota >= 0 && nota <= 10 ? QStringLiteral(" Nota: <b>%1</b> ").arg(nota) : QString();
 }
 
+const QStringList& TNegocioConstantes::StatusTarefas()
+{
+    static const QStringList status{"Não realizado", "Realizado", "Pendente"};
+    return status;
+}
+
 QString TNegocioConstantes::retornaStatusTarefa(const QString& sValor)
 {
     // "realizado" em minúsculas, como sempre foi mostrado.

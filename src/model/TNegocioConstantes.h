@@ -14,6 +14,8 @@ public:
     // Itens das listas fixas, na ordem dos códigos.
     static const QStringList& Etapas();
     static const QStringList& Resultados();
+    // Status das tarefas como as listas os mostram.
+    static const QStringList& StatusTarefas();
 
     // Posição gravada como texto; -1 quando o texto não é um número inteiro.
     static int codigo(const QString& sValor);

@@ -1,6 +1,7 @@
 #include "model/TPessoa.h"
 
 #include "db/TDataModuleGeral.h"
+#include "model/TVisibilidade.h"
 #include "util/TFormatos.h"
 
 namespace {
@@ -127,20 +128,15 @@ TStringList& TListaPessoa::strings()
     return montarStrings([](const TPessoa& p) { return p.Nome().trimmed(); });
 }
 
-// Os canais exportados seguem a visibilidade do navegador: privados só os do próprio usuário.
-namespace {
-const QString kVisivel = QStringLiteral("(p.id_Usuario = :idUsuario or p.Visibilidade <> :VisibilidadePrivada)");
-}
-
 TStringList& TListaPessoa::carregarCanais(const QString& sql, const QString& parametro, const QString& valor,
                                           const QStringList& campos, const QString& idUsuario)
 {
     clear();
     TConsulta& q = DataModuleGeral->FDQuery1;
-    q.novoSql(sql + " WHERE " + kVisivel + " ORDER BY p.nome");
+    // Os canais exportados seguem a visibilidade do navegador: privados só os do próprio usuário.
+    q.novoSql(sql + " WHERE " + TVisibilidade::contato() + " ORDER BY p.nome");
     q.setTextoInteiro(parametro, valor);
-    q.setTextoInteiro("idUsuario", idUsuario);
-    q.setTextoInteiro("VisibilidadePrivada", "1");
+    TVisibilidade::parametros(q, idUsuario);
     q.abrir();
     for (; !q.eof(); q.proximo()) {
         QStringList linha;

@@ -6,6 +6,7 @@
 #include "browse/TframeTelaInicial.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
+#include "browse/painel/TframePainel.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TUtils.h"
@@ -126,6 +127,56 @@ private slots:
         if (janela->FrameTelaInicialNegocioTarefas)
             QCOMPARE(janela->FrameTelaInicialNegocioTarefas->parentWidget(), janela->tabTarefas);
         QCOMPARE(janela->PageControl1->tabText(0), QString("Contatos"));
+        QCOMPARE(janela->PageControl1->tabText(2), QString("Painel"));
+        QTEST(janela->PageControl1->isTabVisible(2), "abaNegocios");
+        QTEST(janela->FramePainel != nullptr, "abaNegocios");
+    }
+
+    // O clique num gráfico do painel mostra a aba do navegador com a pesquisa pedida.
+    void painelListaNoNavegador_data()
+    {
+        QTest::addColumn<int>("pedido");
+        QTest::addColumn<QString>("aba");
+        QTest::addColumn<int>("pesquisa");
+        QTest::newRow("etapa") << 0 << "tabNegocios" << int(TNavegadorNegocios::VariosCampos);
+        QTest::newRow("mês") << 1 << "tabNegocios" << int(TframeTelaInicialNegocios::ResultadoEntreDatas);
+        QTest::newRow("tarefas") << 2 << "tabTarefas" << int(TframeTelaInicialNegocioTarefas::StatusEntreDatas);
+        QTest::newRow("aniversariantes") << 3 << "tabMostraPessoa" << int(TframeTelaInicial::AniversariantesDoDia);
+    }
+    void painelListaNoNavegador()
+    {
+        QFETCH(int, pedido);
+        QFETCH(QString, aba);
+        QFETCH(int, pesquisa);
+        auto janela = entrar(QString(17, '1'));
+        QVERIFY(janela);
+        janela->show();
+        janela->PageControl1->setCurrentWidget(janela->tabPainel);
+        const QDate dia(2025, 3, 1);
+        switch (pedido) {
+        case 0:
+            emit janela->FramePainel->negociosAbertosPedidos(2);
+            break;
+        case 1:
+            emit janela->FramePainel->negociosDoMesPedidos(2, dia, dia.addMonths(1).addDays(-1));
+            break;
+        case 2:
+            emit janela->FramePainel->tarefasPedidas(1, dia, dia);
+            break;
+        default:
+            emit janela->FramePainel->aniversariantesPedidos();
+        }
+        QWidget* esperada = janela->findChild<QWidget*>(aba);
+        const bool interna = esperada == janela->tabNegocios || esperada == janela->tabTarefas;
+        QCOMPARE(janela->PageControl1->currentWidget(), interna ? janela->tabNegociosTarefas : esperada);
+        if (interna)
+            QCOMPARE(janela->PageControl2->currentWidget(), esperada);
+        const TNavegador* navegador = janela->FrameTelaInicial;
+        if (esperada == janela->tabNegocios)
+            navegador = janela->FrameTelaInicialNegocios;
+        else if (esperada == janela->tabTarefas)
+            navegador = janela->FrameTelaInicialNegocioTarefas;
+        QCOMPARE(navegador->tipoPesquisa(), pesquisa);
     }
 
     void copiasRecusadasSemAdministracao_data()

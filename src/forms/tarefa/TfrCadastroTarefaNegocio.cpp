@@ -90,7 +90,7 @@ void TfrCadastroTarefaNegocio::montarTela()
     } listas[] = {
         {cmbxAvisaAntes, "cmbxAvisaAntes", "Avisar Antes",
          {"Na hora definida", "30 minutos antes", "1 hora antes", "2 horas antes", "1 dia antes", "2 dias antes"}},
-        {cmbxStatus, "cmbxStatus", "Status", {"Não realizado", "Realizado", "Pendente"}},
+        {cmbxStatus, "cmbxStatus", "Status", TNegocioConstantes::StatusTarefas()},
         {cmbxEnviarEmail, "cmbxEnviarEmail", "Aviso/E-mail",
          {"Apenas avisar", "Avisar e enviar e-mail", "Apenas enviar e-mail"}},
     };
