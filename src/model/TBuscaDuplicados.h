@@ -31,18 +31,16 @@ struct TGrupoDuplicados {
     QStringList motivos;
 };
 
-// Contatos parecidos entre os visíveis à conta (os dela e os não privados de outras):
-// mesmo documento, mesmo e-mail, mesmos dígitos de telefone ou mesmo nome sem contar
-// maiúsculas, acentos e brancos repetidos. Cada comparação vai por um índice da base.
+// Contatos parecidos com um contato, entre os visíveis à conta (os dela e os não
+// privados de outras): mesmo documento, mesmo e-mail, mesmos dígitos de telefone ou
+// mesmo nome sem contar maiúsculas, acentos e brancos repetidos. Cada comparação vai
+// por um índice da base; para muitos contatos de uma vez, TIndiceDuplicados.
 class TBuscaDuplicados {
 public:
     TBuscaDuplicados(TConsulta& consulta, const QString& idUsuario);
 
     // Os parecidos com um contato, do motivo mais forte ao mais fraco.
     QList<TContatoParecido> parecidos(const TDadosDuplicidade& dados);
-    // Toda a base visível em grupos (contatos ligados por qualquer motivo ficam juntos),
-    // os de motivo mais forte primeiro.
-    QList<TGrupoDuplicados> grupos();
 
     // Os dígitos do DDD e do número juntos, sem os zeros da frente nem o 55 do país:
     // "(11)98765-4321", "011 98765 4321" e "+55 11 98765-4321" dão a mesma chave.
@@ -57,7 +55,6 @@ private:
         QString nome;
         QString motivo;
         TMotivoDuplicidade forca;
-        QString chave;  // nos grupos: o que os achados de mesmo motivo têm em comum
     };
     void abrirVisiveis(const QString& sql);
     QList<Achado> lerAchados(TMotivoDuplicidade forca);

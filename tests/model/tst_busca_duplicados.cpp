@@ -1,4 +1,5 @@
 #include "model/TBuscaDuplicados.h"
+#include "model/TIndiceDuplicados.h"
 #include "TBaseTeste.h"
 
 #include <QtTest>
@@ -132,6 +133,21 @@ private slots:
         QFETCH(QStringList, esperado);
         TBuscaDuplicados busca(base->dataModule().FDQuery2, kEu);
         QCOMPARE(textos(busca.parecidos({id, nome, documentos, emails, telefones})), esperado);
+        // A base lida de uma vez compara do mesmo jeito que os índices da base.
+        const TIndiceDuplicados indice(base->dataModule().FDQuery2, kEu);
+        QCOMPARE(textos(indice.procurar({id, nome, documentos, emails, telefones})), esperado);
+    }
+
+    void contatoRegistradoDepoisDaLeituraEAchado()
+    {
+        TIndiceDuplicados indice(base->dataModule().FDQuery2, kEu);
+        indice.registrar({"P10", "Zélia Nova", {{kCpf, "11144477735"}}, {"zelia@x.com"}, {{"31", "99999-8888"}}});
+        QCOMPARE(textos(indice.procurar({"", "ZELIA NOVA", {{kCpf, "111.444.777-35"}}, {"Zelia@X.com"},
+                                         {{"", "(31) 99999-8888"}}})),
+                 QStringList{"Zélia Nova: mesmo CPF 111.444.777-35, mesmo e-mail zelia@x.com, mesmo telefone "
+                             "(31)99999-8888, mesmo nome"});
+        // O mesmo valor num tipo de documento diferente não liga.
+        QCOMPARE(textos(indice.procurar({"", "Outro", {{kPis, "11144477735"}}, {}, {}})), QStringList());
     }
 
     void gruposLigamOsContatosPorQualquerMotivo()
@@ -147,7 +163,7 @@ private slots:
         midia("M8", "P8", kEmail, "MARIA@souza.com");
         contato("P9", "Carla  Dias", "0", kOutro);
 
-        const QList<TGrupoDuplicados> grupos = TBuscaDuplicados(base->dataModule().qryConsulta, kEu).grupos();
+        const QList<TGrupoDuplicados> grupos = TIndiceDuplicados(base->dataModule().qryConsulta, kEu).grupos();
         QStringList vistos;
         for (const auto& g : grupos) {
             QStringList nomes;

@@ -3,18 +3,19 @@
 #include "db/TDataModuleGeral.h"
 #include "../geracao/TDuplicadosPlantados.h"
 #include "TMedida.h"
-#include "model/TBuscaDuplicados.h"
+#include "model/TIndiceDuplicados.h"
 
 #include <QHash>
 #include <vector>
 
 TMedidaDuplicados medirDuplicados(const QString& idUsuario, int repeticoes)
 {
-    TBuscaDuplicados busca(DataModuleGeral->qryConsulta, idUsuario);
-    QList<TGrupoDuplicados> grupos = busca.grupos();
+    // Como a tela: lê a base e agrupa.
+    const auto buscar = [&idUsuario] { return TIndiceDuplicados(DataModuleGeral->qryConsulta, idUsuario).grupos(); };
+    QList<TGrupoDuplicados> grupos = buscar();
     std::vector<double> tempos;
     for (int i = 0; i < repeticoes; ++i)
-        tempos.push_back(msDe([&] { grupos = busca.grupos(); }));
+        tempos.push_back(msDe([&] { grupos = buscar(); }));
 
     QHash<QString, int> grupoDe;
     for (int g = 0; g < grupos.size(); ++g)

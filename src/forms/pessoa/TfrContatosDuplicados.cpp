@@ -2,6 +2,7 @@
 
 #include "db/TDataModuleGeral.h"
 #include "forms/pessoa/TfrJuntarContatos.h"
+#include "model/TIndiceDuplicados.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 
@@ -54,7 +55,7 @@ TfrContatosDuplicados::TfrContatosDuplicados(const TUsuario& usuario, QWidget* p
 
 void TfrContatosDuplicados::listar()
 {
-    fGrupos = TBuscaDuplicados(DataModuleGeral->qryConsulta, fUsuario.Identificador()).grupos();
+    fGrupos = TIndiceDuplicados(DataModuleGeral->qryConsulta, fUsuario.Identificador()).grupos();
     trvGrupos->clear();
     for (const TGrupoDuplicados& grupo : fGrupos) {
         QStringList nomes;
