@@ -16,6 +16,7 @@
 #include "geracao/TGeradorNegocios.h"
 #include "geracao/TIndicesCarga.h"
 #include "db/TIndicePesquisa.h"
+#include "db/TResumosPainel.h"
 #include "db/TDataModuleGeral.h"
 #include "util/TRelogio.h"
 
@@ -399,6 +400,8 @@ int main(int argc, char** argv)
         // o deixaria.
         if (TIndicePesquisa::atualizar(dataModule.nomeConexao()) < argumentos.contatos + plantados + negocios + tarefas)
             throw std::runtime_error("o índice da pesquisa não foi montado");
+        // Os resumos do painel juntados, como o programa os deixa depois de mostrá-lo.
+        TResumosPainel::juntar(dataModule.nomeConexao());
         indices.religar();
         indices.atualizarEstatisticas();
     } catch (const std::exception& e) {

@@ -26,6 +26,15 @@ ISC_QUAD quad(const TIdBlob& id)
     return q;
 }
 
+void executarImediato(isc_db_handle db, isc_tr_handle tr, const QString& sql, XSQLDA* entrada)
+{
+    const QByteArray comando = sql.toUtf8();
+    ISC_STATUS_ARRAY status;
+    isc_dsql_exec_immed2(status, &db, &tr, static_cast<unsigned short>(comando.size()), comando.constData(),
+                         SQL_DIALECT_V6, entrada, nullptr);
+    conferirStatus(status, comando.constData());
+}
+
 }
 
 TTransacaoDireta::TTransacaoDireta(const QSqlDatabase& base, bool somenteLeitura)
@@ -113,14 +122,10 @@ void TTransacaoDireta::executar(const QString& sql, const QByteArray& valor, con
         v.sqldata = reinterpret_cast<char*>(&q);
         v.sqlind = nullptr;
     }
-    const QByteArray comando = sql.toUtf8();
-    ISC_STATUS_ARRAY status;
-    isc_db_handle db = fBase;
-    isc_tr_handle tr = fTransacao;
-    isc_dsql_exec_immed2(status, &db, &tr, static_cast<unsigned short>(comando.size()), comando.constData(),
-                         SQL_DIALECT_V6, entrada.da(), nullptr);
-    conferirStatus(status, comando.constData());
+    executarImediato(fBase, fTransacao, sql, entrada.da());
 }
+
+void TTransacaoDireta::executar(const QString& sql) { executarImediato(fBase, fTransacao, sql, nullptr); }
 
 TIdBlob TTransacaoDireta::lerIdBlob(const QString& sql, const QByteArray& valor)
 {

@@ -29,6 +29,8 @@ public:
     bool criarBlob(TIdBlob& id, const std::function<bool(QByteArray& pedaco)>& proximo);
     // Comando com os parâmetros "?" na ordem: um texto e, se dado, um blob.
     void executar(const QString& sql, const QByteArray& texto, const TIdBlob* blob = nullptr);
+    // Comando sem parâmetros; os ":nome" de um EXECUTE BLOCK ficam com o Firebird.
+    void executar(const QString& sql);
     // O blob da única coluna de um SELECT de uma linha com um parâmetro texto.
     TIdBlob lerIdBlob(const QString& sql, const QByteArray& texto);
     // Entrega o blob em pedaços, depois de dizer o tamanho total; receber devolve

@@ -23,6 +23,13 @@ const QString& TVisibilidade::tarefa()
     return condicao;
 }
 
+const QString& TVisibilidade::resumo()
+{
+    static const QString condicao =
+        QStringLiteral("(r.id_Usuario = :idUsuario or r.Visibilidade <> :VisibilidadePrivada)");
+    return condicao;
+}
+
 void TVisibilidade::parametros(TConsulta& q, const QString& idUsuario)
 {
     q.setTextoInteiro("idUsuario", idUsuario);

@@ -86,16 +86,17 @@ private slots:
                  int(colunas.split(' ').size()));
     }
 
-    // As 29 tabelas dos dados, a versão do esquema, as dez do índice de pesquisa e a
-    // marca dos anexos pendentes.
+    // As 29 tabelas dos dados, a versão do esquema, as dez do índice de pesquisa, a
+    // marca dos anexos pendentes e os dois resumos do painel.
     void tabelasDoEsquema()
     {
-        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 41);
+        QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"), 43);
         QCOMPARE(base->contar("RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('VERSAO_ESQUEMA', 'PESQUISA_PESSOAS', "
                               "'PALAVRAS_PESSOAS', 'VOCABULARIO', 'PESQUISA_PENDENTES', 'PESQUISA_NEGOCIOS', "
                               "'PALAVRAS_NEGOCIOS', 'PESQUISA_NEGOCIOS_PENDENTES', 'PESQUISA_TAREFAS', "
-                              "'PALAVRAS_TAREFAS', 'PESQUISA_TAREFAS_PENDENTES', 'ARQUIVOS_PENDENTES')"),
-                 12);
+                              "'PALAVRAS_TAREFAS', 'PESQUISA_TAREFAS_PENDENTES', 'ARQUIVOS_PENDENTES', "
+                              "'RESUMO_NEGOCIOS', 'RESUMO_TAREFAS')"),
+                 14);
     }
 
     void textoUtf8()

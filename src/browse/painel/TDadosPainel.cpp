@@ -19,9 +19,9 @@ void preparar(TConsulta& q, const QString& sql, const QString& idUsuario)
 void carregarAbertos(TDadosPainel& dados, const QString& idUsuario)
 {
     TConsulta q(DataModuleGeral->nomeConexao());
-    preparar(q, "select n.etapas, count(*) as quantidade, sum(n.valor_negocio) as valor from negocios n "
-                           "where " + TVisibilidade::negocio() + " and n.resultado = :aguardando group by n.etapas",
-                           idUsuario);
+    preparar(q, "select r.etapas, sum(r.quantidade) as quantidade, sum(r.valor) as valor from resumo_negocios r "
+                "where " + TVisibilidade::resumo() + " and r.resultado = :aguardando group by r.etapas",
+             idUsuario);
     q.setTextoInteiro("aguardando", QString::number(TDadosPainel::kAguardando));
     for (q.abrir(); !q.eof(); q.proximo()) {
         bool numero = false;
@@ -37,15 +37,15 @@ void carregarMeses(TDadosPainel& dados, const QString& idUsuario, const QDate& h
     for (int i = 0; i < TDadosPainel::kMeses; ++i)
         dados.meses << TDadosPainel::Mes{TDadosPainel::inicioDoMes(hoje, i), {}, {}};
     TConsulta q(DataModuleGeral->nomeConexao());
-    preparar(q, 
-        "select extract(year from n.data_terminar) * 100 + extract(month from n.data_terminar) as mes, n.resultado, "
-        "sum(n.valor_negocio) as valor from negocios n where " + TVisibilidade::negocio()
-            + " and n.resultado in (:desistiu, :fechado) and n.data_terminar between :de and :ate group by 1, 2",
-        idUsuario);
+    preparar(q,
+             "select r.mes, r.resultado, sum(r.valor) as valor from resumo_negocios r where " + TVisibilidade::resumo()
+                 + " and r.resultado in (:desistiu, :fechado) and r.mes between :de and :ate group by 1, 2",
+             idUsuario);
     q.setTextoInteiro("desistiu", QString::number(TDadosPainel::kDesistiu));
     q.setTextoInteiro("fechado", QString::number(TDadosPainel::kFechado));
-    q.setData("de", dados.meses.first().inicio);
-    q.setData("ate", hoje.addDays(hoje.daysInMonth() - hoje.day()));
+    const QDate& primeiro = dados.meses.first().inicio;
+    q.setTextoInteiro("de", QString::number(primeiro.year() * 100 + primeiro.month()));
+    q.setTextoInteiro("ate", QString::number(hoje.year() * 100 + hoje.month()));
     for (q.abrir(); !q.eof(); q.proximo()) {
         const qint64 anoMes = q.campoInteiro("MES");
         for (TDadosPainel::Mes& mes : dados.meses) {
@@ -61,15 +61,12 @@ void carregarMeses(TDadosPainel& dados, const QString& idUsuario, const QDate& h
 void carregarTarefas(TDadosPainel& dados, const QString& idUsuario, const QDate& hoje)
 {
     TConsulta q(DataModuleGeral->nomeConexao());
-    preparar(q, 
-        "select case when t.data_hora_efetiva < :hoje then 1 else 0 end as vencida, t.status, count(*) as "
-        "quantidade from tarefas t left join negocios n on n.id_negocio = t.id_negocio where "
-            + TVisibilidade::tarefa()
-            + " and t.data_hora_efetiva <= :fim and (t.data_hora_efetiva >= :hoje or t.status <> :realizada) "
-              "group by 1, 2",
-        idUsuario);
-    q.setDataHora("hoje", QDateTime(hoje, QTime(0, 0)));
-    q.setDataHora("fim", QDateTime(hoje, QTime(23, 59, 59, 999)));
+    preparar(q,
+             "select case when r.dia < :hoje then 1 else 0 end as vencida, r.status, sum(r.quantidade) as quantidade "
+             "from resumo_tarefas r where " + TVisibilidade::resumo()
+                 + " and r.dia <= :hoje and (r.dia = :hoje or r.status <> :realizada) group by 1, 2",
+             idUsuario);
+    q.setData("hoje", hoje);
     q.setTextoInteiro("realizada", QString::number(TDadosPainel::kRealizada));
     for (q.abrir(); !q.eof(); q.proximo()) {
         bool numero = false;

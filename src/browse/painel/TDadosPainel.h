@@ -6,7 +6,8 @@
 #include <QString>
 #include <array>
 
-// Os números do "Painel", cada gráfico de um comando agregado (GROUP BY) que segue a
+// Os números do "Painel", cada gráfico de um comando agregado (GROUP BY) sobre os
+// resumos que os gatilhos mantêm (RESUMO_NEGOCIOS e RESUMO_TAREFAS), com a
 // visibilidade dos navegadores: nenhuma linha de registro vem para o programa.
 struct TDadosPainel {
     // Códigos guardados na base (TNegocioConstantes).

@@ -1,6 +1,9 @@
 #include "browse/painel/TframePainel.h"
 
 #include "browse/painel/TGraficosPainel.h"
+#include "db/EBancoDados.h"
+#include "db/TDataModuleGeral.h"
+#include "db/TResumosPainel.h"
 #include "model/TUsuario.h"
 #include "util/TDialogos.h"
 #include "util/TRelogio.h"
@@ -12,7 +15,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 TframePainel::TframePainel(TUsuario* usuario, QWidget* parent)
     : QWidget(parent)
@@ -62,10 +67,32 @@ QWidget* TframePainel::montarGrafico(Grafico qual, const char* nome)
     return celula;
 }
 
+namespace {
+// Uma vez por execução, logo depois de o painel aparecer, as linhas que as gravações
+// acrescentaram aos resumos viram uma por chave. Outra estação juntando ao mesmo tempo
+// faz esta desistir: fica para a próxima execução.
+void juntarResumosUmaVez()
+{
+    static bool juntou = false;
+    if (std::exchange(juntou, true))
+        return;
+    QTimer::singleShot(0, [] {
+        if (!DataModuleGeral)
+            return;
+        try {
+            TResumosPainel::juntar(DataModuleGeral->nomeConexao());
+        } catch (const EBancoDados& e) {
+            qWarning("Resumos do painel não juntados: %s", qPrintable(e.mensagem()));
+        }
+    });
+}
+} // namespace
+
 void TframePainel::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
     atualizar();
+    juntarResumosUmaVez();
 }
 
 void TframePainel::atualizar()
