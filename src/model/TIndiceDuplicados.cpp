@@ -1,6 +1,7 @@
 #include "model/TIndiceDuplicados.h"
 
 #include "db/TConsulta.h"
+#include "db/TLeituraParalela.h"
 #include "model/TVisibilidade.h"
 #include "util/TUtils.h"
 
@@ -13,8 +14,8 @@ namespace {
 using M = TMotivoDuplicidade;
 
 // Os contatos visíveis vêm primeiro e os detalhes depois, sem juntar PESSOAS: o detalhe
-// de um contato que não foi lido (privado de outra conta) fica de fora no programa, o que
-// custa menos que uma junção por linha.
+// de um contato que não foi lido fica de fora no programa, o que custa menos que uma
+// junção por linha. Colunas dos detalhes: ID_PESSOA, TIPO, GRUPO e VALOR, nesta ordem.
 const QString kContatos = "select p.id_pessoa, p.nome from pessoas p where " + TVisibilidade::contato();
 const QString kDocumentos =
     "select d.id_pessoa, td.nome as tipo, d.id_tipo_documento as grupo, d.valor from documentos d left join "
@@ -45,6 +46,8 @@ private:
 
 TIndiceDuplicados::TIndiceDuplicados(TConsulta& consulta, const QString& idUsuario)
 {
+    // E-mails e telefones, as leituras maiores, vêm por outra conexão ao mesmo tempo.
+    TLeituraParalela paralela(consulta.nomeConexao(), {kEmails, kTelefones});
     consulta.novoSql(kContatos);
     TVisibilidade::parametros(consulta, idUsuario);
     for (consulta.abrir(); !consulta.eof(); consulta.proximo()) {
@@ -58,9 +61,19 @@ TIndiceDuplicados::TIndiceDuplicados(TConsulta& consulta, const QString& idUsuar
     fValores.reserve(esperados);
     fAnteriorDeMesmaChave.reserve(esperados);
     fUltimoDaChave.reserve(esperados);
-    ler(consulta, kDocumentos, M::Documento);
-    ler(consulta, kEmails, M::Email);
-    ler(consulta, kTelefones, M::Telefone);
+
+    consulta.novoSql(kDocumentos);
+    for (consulta.abrir(); !consulta.eof(); consulta.proximo()) {
+        const QString grupo = consulta.campoTexto("GRUPO");
+        const QString tipo = consulta.campoTexto("TIPO");
+        fNomeDoTipoDocumento.insert(grupo, tipo);
+        acrescentarDoContato(consulta.campoTexto("ID_PESSOA"), M::Documento, grupo, tipo, consulta.campoTexto("VALOR"));
+    }
+    consulta.fechar();
+    const QList<TLeituraParalela::Linhas> lidas = paralela.resultado();
+    for (const auto& [linhas, forca] : {std::pair(lidas.at(0), M::Email), std::pair(lidas.at(1), M::Telefone)})
+        for (int i = 0; i < linhas.quantas(); ++i)
+            acrescentarDoContato(linhas.texto(i, 0), forca, linhas.texto(i, 2), linhas.texto(i, 1), linhas.texto(i, 3));
 }
 
 int TIndiceDuplicados::contato(const QString& idPessoa, const QString& nome)
@@ -74,19 +87,13 @@ int TIndiceDuplicados::contato(const QString& idPessoa, const QString& nome)
     return *it;
 }
 
-void TIndiceDuplicados::ler(TConsulta& consulta, const QString& sql, TMotivoDuplicidade forca)
+void TIndiceDuplicados::acrescentarDoContato(const QString& idPessoa, TMotivoDuplicidade forca, const QString& grupo,
+                                             const QString& tipo, const QString& valor)
 {
-    consulta.novoSql(sql);
-    for (consulta.abrir(); !consulta.eof(); consulta.proximo()) {
-        const int dono = fContatoDoId.value(consulta.campoTexto("ID_PESSOA"), -1);
-        if (dono < 0)
-            continue;
-        if (forca == M::Documento)
-            fNomeDoTipoDocumento.insert(consulta.campoTexto("GRUPO"), consulta.campoTexto("TIPO"));
-        acrescentar(dono, forca, consulta.campoTexto("GRUPO"), consulta.campoTexto("TIPO"),
-                        consulta.campoTexto("VALOR"));
-    }
-    consulta.fechar();
+    // O detalhe de um contato que não foi lido (privado de outra conta) fica de fora.
+    const int dono = fContatoDoId.value(idPessoa, -1);
+    if (dono >= 0)
+        acrescentar(dono, forca, grupo, tipo, valor);
 }
 
 QString TIndiceDuplicados::valorComparado(TMotivoDuplicidade forca, const QString& tipo, const QString& valor)

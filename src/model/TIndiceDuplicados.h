@@ -13,6 +13,8 @@ class TConsulta;
 // nome), lido da base de uma vez e comparado na memória. Serve a quem olha muitos
 // contatos de uma vez: os grupos da base inteira e cada linha de uma importação. Os
 // valores são comparados na mesma forma da busca de um contato só (TBuscaDuplicados).
+// E-mails e telefones vêm por outra conexão: só o que já foi confirmado entra; o que a
+// transação em curso grava depois entra por registrar().
 class TIndiceDuplicados {
 public:
     TIndiceDuplicados(TConsulta& consulta, const QString& idUsuario);
@@ -36,7 +38,8 @@ private:
         QString motivo() const { return TBuscaDuplicados::textoMotivo(forca, tipo, valor); }
     };
     int contato(const QString& idPessoa, const QString& nome);
-    void ler(TConsulta& consulta, const QString& sql, TMotivoDuplicidade forca);
+    void acrescentarDoContato(const QString& idPessoa, TMotivoDuplicidade forca, const QString& grupo,
+                              const QString& tipo, const QString& valor);
     void acrescentar(int contato, TMotivoDuplicidade forca, const QString& grupo, const QString& tipo,
                      const QString& valor);
     static QString chave(TMotivoDuplicidade forca, const QString& grupo, const QString& comparado);
