@@ -139,6 +139,8 @@ private:
     void mnRestaurarCopiaClick();
     void restaurarNaBaseEmbarcada(const QString& arquivo);
     void restaurarNoServidor(const QString& arquivo);
+    // Restaura a cópia arquivo em baseNova com a janela de andamento; true quando terminou.
+    bool restaurarComAndamento(const QString& texto, const QString& arquivo, const QString& baseNova);
     void mnLevarServidorClick();
     void mnCopiaAutomaticaClick();
     // No fechamento aceito: a cópia automática, uma vez por dia.

@@ -98,22 +98,19 @@ void TfrmOrlimbaPrincipal::mnRestaurarCopiaClick()
         restaurarNoServidor(arquivo);
 }
 
-void TfrmOrlimbaPrincipal::restaurarNaBaseEmbarcada(const QString& arquivo)
+bool TfrmOrlimbaPrincipal::restaurarComAndamento(const QString& texto, const QString& arquivo,
+                                                 const QString& baseNova)
 {
     const TLocalServico local = DataModuleGeral->localServico();
+    return TTrabalhoComAndamento::concluir(this, kTitulo, texto, [&](const TServicoFirebird::TAndamento& andamento) {
+        return TRestauracao::restaurarConferida(local, arquivo, baseNova, andamento);
+    });
+}
+
+void TfrmOrlimbaPrincipal::restaurarNaBaseEmbarcada(const QString& arquivo)
+{
     const QString baseNova = TRestauracao::baseTemporaria(fPastaPrograma);
-    QString erro;
-    const auto resultado = TTrabalhoComAndamento::executar(
-        this, kTitulo, "Conferindo a cópia " + QDir::toNativeSeparators(arquivo),
-        [&](const TServicoFirebird::TAndamento& andamento) {
-            return TRestauracao::restaurarConferida(local, arquivo, baseNova, andamento);
-        },
-        &erro);
-    if (resultado == TTrabalhoComAndamento::Falhou) {
-        TDialogos::mensagem(erro, this);
-        return;
-    }
-    if (resultado == TTrabalhoComAndamento::Cancelado)
+    if (!restaurarComAndamento("Conferindo a cópia " + QDir::toNativeSeparators(arquivo), arquivo, baseNova))
         return;
     const auto resposta = TDialogos::pergunta(
         kTitulo,
@@ -143,17 +140,8 @@ void TfrmOrlimbaPrincipal::restaurarNoServidor(const QString& arquivo)
                             this);
         return;
     }
-    const TLocalServico local = DataModuleGeral->localServico();
-    QString erro;
-    const auto resultado = TTrabalhoComAndamento::executar(
-        this, kTitulo, "Restaurando a cópia no servidor " + local.descricao(),
-        [&](const TServicoFirebird::TAndamento& andamento) {
-            return TRestauracao::restaurarConferida(local, arquivo, baseNova, andamento);
-        },
-        &erro);
-    if (resultado == TTrabalhoComAndamento::Falhou)
-        TDialogos::mensagem(erro, this);
-    if (resultado != TTrabalhoComAndamento::Concluido)
+    if (!restaurarComAndamento("Restaurando a cópia no servidor " + DataModuleGeral->localServico().descricao(),
+                               arquivo, baseNova))
         return;
     const auto resposta = TDialogos::pergunta(
         kTitulo,

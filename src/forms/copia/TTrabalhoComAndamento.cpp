@@ -1,5 +1,7 @@
 #include "forms/copia/TTrabalhoComAndamento.h"
 
+#include "util/TDialogos.h"
+
 #include <QEventLoop>
 #include <QLocale>
 #include <QPointer>
@@ -70,4 +72,14 @@ TTrabalhoComAndamento::Resultado TTrabalhoComAndamento::executar(QWidget* pai, c
         return Falhou;
     }
     return concluido ? Concluido : Cancelado;
+}
+
+bool TTrabalhoComAndamento::concluir(QWidget* pai, const QString& titulo, const QString& texto,
+                                     const TTrabalho& trabalho)
+{
+    QString erro;
+    const Resultado resultado = executar(pai, titulo, texto, trabalho, &erro);
+    if (resultado == Falhou)
+        TDialogos::mensagem(erro, pai);
+    return resultado == Concluido;
 }

@@ -20,4 +20,7 @@ public:
     // erro recebe o motivo quando falhou.
     static Resultado executar(QWidget* pai, const QString& titulo, const QString& texto, const TTrabalho& trabalho,
                               QString* erro);
+    // O mesmo, para quem só segue quando o trabalho terminou: uma falha já é mostrada ao
+    // usuário, e um cancelamento não diz nada.
+    static bool concluir(QWidget* pai, const QString& titulo, const QString& texto, const TTrabalho& trabalho);
 };

@@ -69,18 +69,12 @@ void TfrLevarBaseServidor::btnLevarClick()
         TDialogos::mensagem(problema, this);
         return;
     }
-    QString erro;
-    const auto resultado = TTrabalhoComAndamento::executar(
-        this, windowTitle(), "Levando a base para " + destino.servidor + '/' + destino.porta,
-        [&](const TServicoFirebird::TAndamento& andamento) {
-            return TMudancaParaServidor::levar(fEmbarcado, fBaseEmbarcada, destino, andamento);
-        },
-        &erro);
-    if (resultado == TTrabalhoComAndamento::Falhou) {
-        TDialogos::mensagem(erro, this);
-        return;
-    }
-    if (resultado == TTrabalhoComAndamento::Cancelado)
+    if (!TTrabalhoComAndamento::concluir(this, windowTitle(),
+                                         "Levando a base para " + destino.servidor + '/' + destino.porta,
+                                         [&](const TServicoFirebird::TAndamento& andamento) {
+                                             return TMudancaParaServidor::levar(fEmbarcado, fBaseEmbarcada, destino,
+                                                                                andamento);
+                                         }))
         return;
     TMudancaParaServidor::gravarConexaoIni(destino);
     TDialogos::mensagem(TMudancaParaServidor::instrucoes(destino), this);
