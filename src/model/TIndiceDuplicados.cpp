@@ -52,6 +52,12 @@ TIndiceDuplicados::TIndiceDuplicados(TConsulta& consulta, const QString& idUsuar
         acrescentar(contato(consulta.campoTexto("ID_PESSOA"), nome), M::Nome, {}, {}, nome);
     }
     consulta.fechar();
+    // Todos os tipos, não só os dos documentos lidos: o primeiro CPF de uma base também
+    // pode ser registrado (numa importação) e o motivo mostra o tipo.
+    consulta.novoSql("select id_tipo_documento, nome from tipo_documentos");
+    for (consulta.abrir(); !consulta.eof(); consulta.proximo())
+        fNomeDoTipoDocumento.insert(consulta.campoTexto("ID_TIPO_DOCUMENTO"), consulta.campoTexto("NOME"));
+    consulta.fechar();
     // Uns poucos telefones, documentos e e-mails por contato: reservar evita refazer a
     // tabela de chaves muitas vezes numa base grande.
     const qsizetype esperados = 6 * fIds.size();
@@ -81,8 +87,6 @@ void TIndiceDuplicados::ler(TConsulta& consulta, const QString& sql, TMotivoDupl
         const int dono = fContatoDoId.value(consulta.campoTexto("ID_PESSOA"), -1);
         if (dono < 0)
             continue;
-        if (forca == M::Documento)
-            fNomeDoTipoDocumento.insert(consulta.campoTexto("GRUPO"), consulta.campoTexto("TIPO"));
         acrescentar(dono, forca, consulta.campoTexto("GRUPO"), consulta.campoTexto("TIPO"),
                         consulta.campoTexto("VALOR"));
     }
