@@ -93,21 +93,32 @@ QStringList contagens(TBaseTeste& base)
     return saida;
 }
 
+void pessoa(TBaseTeste& base, const QString& id, const QString& nome, const QString& visibilidade,
+            const QString& dono)
+{
+    base.executar(QString("INSERT INTO PESSOAS(ID_PESSOA, NOME, VISIBILIDADE, ID_USUARIO, ID_GRUPO, TIPO_PESSOA, "
+                          "ID_STATUS) VALUES('%1', '%2', '%3', '%4', '%5', '%6', '%7')")
+                      .arg(id, nome, visibilidade, dono, kGrupoClientes, kTipoFisica, kStatusAtivo));
+}
+
+void telefone(TBaseTeste& base, const QString& idPessoa, const QString& dd, const QString& numero)
+{
+    base.executar(QString("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_TIPO_TELEFONE, DD, NUMERO, WHATSAPP) "
+                          "VALUES('T%1', '%1', '%2', '%3', '%4', 'N')")
+                      .arg(idPessoa, kTelefoneCelular, dd, numero));
+}
+
 // Contato existente com CPF, e-mail e celular, para as regras de duplicado.
 void contatoExistente(TBaseTeste& base, const QString& id, const QString& visibilidade, const QString& dono)
 {
-    base.executar(QString("INSERT INTO PESSOAS(ID_PESSOA, NOME, VISIBILIDADE, ID_USUARIO, ID_GRUPO, TIPO_PESSOA, "
-                          "ID_STATUS) VALUES('%1', 'Existente', '%2', '%3', '%4', '%5', '%6')")
-                      .arg(id, visibilidade, dono, kGrupoClientes, kTipoFisica, kStatusAtivo));
+    pessoa(base, id, "Existente", visibilidade, dono);
     base.executar(QString("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) "
                           "VALUES('D%1', '%1', '%2', '52998224725')")
                       .arg(id, kTipoCpf));
     base.executar(QString("INSERT INTO HP_MIDIAS_SOCIAIS(ID_HP_MIDIAS_SOCIAIS, ID_PESSOA, ID_TIPO_MIDIA_SOCIAL, URL) "
                           "VALUES('M%1', '%1', '%2', 'Ja.Existe@Exemplo.com.br')")
                       .arg(id, kMidiaEmail));
-    base.executar(QString("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_TIPO_TELEFONE, DD, NUMERO, WHATSAPP) "
-                          "VALUES('T%1', '%1', '%2', '', '11987654321', 'N')")
-                      .arg(id, kTelefoneCelular));
+    telefone(base, id, "", "11987654321");
 }
 
 TContatoImportado lido(const QString& nome)
@@ -125,21 +136,6 @@ TContatoImportado linhaDaPlanilha(int numero, const QString& nome, const QString
     using C = TCampoImportacao;
     const QList<TDestinoColuna> destinos{{C::Nome, {}}, {C::Telefone, "CELULAR"}, {C::Email, {}}, {C::CpfCnpj, {}}};
     return TConversaoImportacao::converter({numero, {nome, celular, email, cpf}}, destinos);
-}
-
-void pessoa(TBaseTeste& base, const QString& id, const QString& nome, const QString& visibilidade,
-            const QString& dono)
-{
-    base.executar(QString("INSERT INTO PESSOAS(ID_PESSOA, NOME, VISIBILIDADE, ID_USUARIO, ID_GRUPO, TIPO_PESSOA, "
-                          "ID_STATUS) VALUES('%1', '%2', '%3', '%4', '%5', '%6', '%7')")
-                      .arg(id, nome, visibilidade, dono, kGrupoClientes, kTipoFisica, kStatusAtivo));
-}
-
-void telefone(TBaseTeste& base, const QString& idPessoa, const QString& dd, const QString& numero)
-{
-    base.executar(QString("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_TIPO_TELEFONE, DD, NUMERO, WHATSAPP) "
-                          "VALUES('T%1', '%1', '%2', '%3', '%4', 'N')")
-                      .arg(idPessoa, kTelefoneCelular, dd, numero));
 }
 }
 
