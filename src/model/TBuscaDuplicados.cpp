@@ -83,6 +83,12 @@ QString TBuscaDuplicados::textoMotivo(TMotivoDuplicidade motivo, const QString& 
     return QStringLiteral("mesmo nome");
 }
 
+QString TBuscaDuplicados::textoAviso(const QList<TContatoParecido>& parecidos)
+{
+    return "Já existe um contato parecido: " + (parecidos.isEmpty() ? QString() : parecidos.first().nome)
+           + (parecidos.size() > 1 ? QString(" (e mais %1)").arg(parecidos.size() - 1) : QString());
+}
+
 void TBuscaDuplicados::abrirVisiveis(const QString& sql)
 {
     fConsulta.novoSql(sql);

@@ -48,6 +48,8 @@ public:
     // A mesma chave calculada pelo banco para o telefone de apelido dado.
     static QString sqlChaveTelefone(const QString& apelido);
     static QString textoMotivo(TMotivoDuplicidade motivo, const QString& tipo, const QString& valor);
+    // "Já existe um contato parecido: …" com o primeiro parecido, como o editor e a importação avisam.
+    static QString textoAviso(const QList<TContatoParecido>& parecidos);
 
 private:
     struct Achado {

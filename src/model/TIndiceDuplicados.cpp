@@ -55,6 +55,12 @@ TIndiceDuplicados::TIndiceDuplicados(TConsulta& consulta, const QString& idUsuar
         acrescentar(contato(consulta.campoTexto("ID_PESSOA"), nome), M::Nome, {}, {}, nome);
     }
     consulta.fechar();
+    // Todos os tipos, não só os dos documentos lidos: o primeiro CPF de uma base também
+    // pode ser registrado (numa importação) e o motivo mostra o tipo.
+    consulta.novoSql("select id_tipo_documento, nome from tipo_documentos");
+    for (consulta.abrir(); !consulta.eof(); consulta.proximo())
+        fNomeDoTipoDocumento.insert(consulta.campoTexto("ID_TIPO_DOCUMENTO"), consulta.campoTexto("NOME"));
+    consulta.fechar();
     // Uns poucos telefones, documentos e e-mails por contato: reservar evita refazer a
     // tabela de chaves muitas vezes numa base grande.
     const qsizetype esperados = 6 * fIds.size();
@@ -64,10 +70,8 @@ TIndiceDuplicados::TIndiceDuplicados(TConsulta& consulta, const QString& idUsuar
 
     consulta.novoSql(kDocumentos);
     for (consulta.abrir(); !consulta.eof(); consulta.proximo()) {
-        const QString grupo = consulta.campoTexto("GRUPO");
-        const QString tipo = consulta.campoTexto("TIPO");
-        fNomeDoTipoDocumento.insert(grupo, tipo);
-        acrescentarDoContato(consulta.campoTexto("ID_PESSOA"), M::Documento, grupo, tipo, consulta.campoTexto("VALOR"));
+        acrescentarDoContato(consulta.campoTexto("ID_PESSOA"), M::Documento, consulta.campoTexto("GRUPO"),
+                             consulta.campoTexto("TIPO"), consulta.campoTexto("VALOR"));
     }
     consulta.fechar();
     const QList<TLeituraParalela::Linhas> lidas = paralela.resultado();

@@ -156,8 +156,8 @@ QWidget* TfrImportarContatos::criarPaginaOpcoes()
     formulario->addRow("Status Pessoa", cmbbxStatusPessoa);
     formulario->addRow("Visibilidade", cmbbxVisibilidade);
     formulario->addRow(chkCriarCadastros);
-    auto* duplicados = new QGroupBox("Contato que já existe (mesmo CPF/CNPJ, e-mail ou telefone de um contato "
-                                     "que você vê)",
+    auto* duplicados = new QGroupBox("Contato que já existe (mesmo documento, e-mail ou telefone de um contato "
+                                     "que você vê; só o mesmo nome é criado e avisado no resumo)",
                                      pagina);
     auto* escolhas = new QVBoxLayout(duplicados);
     rbIgnorar = new QRadioButton("Ignorar o contato do arquivo", duplicados);

@@ -18,8 +18,7 @@ TfrAvisoDuplicado::TfrAvisoDuplicado(const QList<TContatoParecido>& parecidos, Q
     lblAviso->setObjectName("lblAviso");
     lblAviso->setTextFormat(Qt::PlainText);
     lblAviso->setWordWrap(true);
-    lblAviso->setText("Já existe um contato parecido: " + (parecidos.isEmpty() ? QString() : parecidos.first().nome)
-                      + (parecidos.size() > 1 ? QString(" (e mais %1)").arg(parecidos.size() - 1) : QString()));
+    lblAviso->setText(TBuscaDuplicados::textoAviso(parecidos));
     layout->addWidget(lblAviso);
 
     lstParecidos = new QListWidget(this);

@@ -1,14 +1,17 @@
 #include "model/importacao/TImportacaoContatos.h"
 
+#include "db/TDataModuleGeral.h"
 #include "db/TTransacao.h"
 #include "model/TDocumentoPessoa.h"
 #include "model/TEndereco.h"
+#include "model/TIndiceDuplicados.h"
 #include "model/TPessoa.h"
-#include "model/importacao/TCorrespondenciaImportacao.h"
 #include "model/importacao/TNomesCadastro.h"
 #include "util/TUtils.h"
 
 namespace {
+using M = TMotivoDuplicidade;
+
 // Endereço comparável: CEP só com dígitos, logradouro, número e cidade normalizados.
 QString chaveEndereco(const QString& cep, const QString& logradouro, const QString& numero, const QString& cidade)
 {
@@ -89,7 +92,7 @@ TResumoImportacao TImportacaoContatos::importar(const QList<TContatoImportado>& 
     TResumoImportacao resumo;
     TTransacao transacao;
     fCadastros = std::make_unique<Cadastros>();
-    TCorrespondenciaImportacao correspondencia(fOpcoes.idUsuario);
+    TIndiceDuplicados indice(DataModuleGeral->FDQuery1, fOpcoes.idUsuario);
     // Cancelado até a última pergunta, nada fica: sem confirmar, a transação se desfaz.
     const auto cancelou = [&](int feitos) { return !andamento(feitos, contatos.size()); };
     TResumoImportacao cancelado;
@@ -105,20 +108,29 @@ TResumoImportacao TImportacaoContatos::importar(const QList<TContatoImportado>& 
         }
         for (const QString& aviso : contato.avisos)
             resumo.detalhes << linha(contato, aviso);
-        const auto achados = correspondencia.procurar(contato);
-        if (!achados.isEmpty() && fOpcoes.duplicados != TAcaoDuplicado::CriarMesmoAssim) {
-            const QString regra = TCorrespondenciaImportacao::textoRegra(achados.first().regra);
+        const QList<TContatoParecido> parecidos = indice.procurar(dadosDuplicidade(QString(), contato));
+        // Só o nome igual não basta para ignorar nem juntar: homônimos são comuns.
+        const bool duplicado = !parecidos.isEmpty() && parecidos.first().motivoMaisForte != M::Nome;
+        if (duplicado && fOpcoes.duplicados != TAcaoDuplicado::CriarMesmoAssim) {
+            const TContatoParecido& existente = parecidos.first();
+            const QString motivo = existente.motivos.join(", ");
             if (fOpcoes.duplicados == TAcaoDuplicado::Ignorar) {
                 ++resumo.ignorados;
-                resumo.detalhes << linha(contato, "ignorado: duplicado (" + regra + ")");
+                resumo.detalhes << linha(contato, "ignorado: duplicado (" + motivo + ")");
             } else {
-                mesclar(achados.first().idPessoa, contato);
-                correspondencia.registrar(achados.first().idPessoa, contato);
+                mesclar(existente.idPessoa, contato);
+                // O nome do existente não muda: só os detalhes juntados passam a achá-lo.
+                TDadosDuplicidade juntados = dadosDuplicidade(existente.idPessoa, contato);
+                juntados.nome.clear();
+                indice.registrar(juntados);
                 ++resumo.mesclados;
-                resumo.detalhes << linha(contato, "juntado a um contato existente (" + regra + ")");
+                resumo.detalhes << linha(contato, "juntado a um contato existente (" + motivo + ")");
             }
             continue;
         }
+        if (!parecidos.isEmpty())
+            resumo.detalhes << linha(contato, TBuscaDuplicados::textoAviso(parecidos) + " — "
+                                                  + parecidos.first().motivos.join(", ") + "; criado mesmo assim");
         TPessoa pessoa;
         QStringList avisos;
         pessoa.setNome(contato.nome);
@@ -135,7 +147,7 @@ TResumoImportacao TImportacaoContatos::importar(const QList<TContatoImportado>& 
             cadastro(fCadastros->status, contato.status, criar, fOpcoes.idStatus, "status", avisos));
         pessoa.SQL_Insert();
         gravarDetalhes(pessoa.Identificador(), contato, {}, {}, {}, false, avisos);
-        correspondencia.registrar(pessoa.Identificador(), contato);
+        indice.registrar(dadosDuplicidade(pessoa.Identificador(), contato));
         for (const QString& aviso : avisos)
             resumo.detalhes << linha(contato, aviso);
         ++resumo.criados;
@@ -146,21 +158,35 @@ TResumoImportacao TImportacaoContatos::importar(const QList<TContatoImportado>& 
     return resumo;
 }
 
+TDadosDuplicidade TImportacaoContatos::dadosDuplicidade(const QString& idPessoa,
+                                                        const TContatoImportado& contato) const
+{
+    TDadosDuplicidade dados{idPessoa, contato.nome, {}, contato.emails, {}};
+    // Um tipo de documento que a base ainda não tem não pode ligar ninguém.
+    for (const TContatoImportado::Documento& d : contato.documentos)
+        if (const QString idTipo = fCadastros->tiposDocumento.id(d.tipo); !idTipo.isEmpty())
+            dados.documentos.append({idTipo, d.valor});
+    // O arquivo traz o DDD junto do número.
+    for (const TContatoImportado::Telefone& t : contato.telefones)
+        dados.telefones.append({QString(), t.digitos});
+    return dados;
+}
+
 void TImportacaoContatos::mesclar(const QString& idPessoa, const TContatoImportado& contato)
 {
     QStringList telefones, emails, documentos;
     TListaTelefonePessoa listaTelefones(idPessoa);
     listaTelefones.strings();
     for (int i = 0; i < listaTelefones.count(); ++i)
-        telefones << TCorrespondenciaImportacao::chaveTelefone(listaTelefones.get(i)->Numero());
+        telefones << TBuscaDuplicados::chaveTelefone(listaTelefones.get(i)->DD(), listaTelefones.get(i)->Numero());
     TListaHPMidiasSociais listaMidias(idPessoa);
     listaMidias.strings();
     for (int i = 0; i < listaMidias.count(); ++i)
-        emails << listaMidias.get(i)->URL().trimmed().toLower();
+        emails << TIndiceDuplicados::valorComparado(M::Email, QString(), listaMidias.get(i)->URL());
     TListaDocumentosPessoa listaDocumentos(idPessoa);
     listaDocumentos.strings();
     for (int i = 0; i < listaDocumentos.count(); ++i)
-        documentos << TUtils::SomenteNumerosLetras(listaDocumentos.get(i)->Valor()).toUpper();
+        documentos << TIndiceDuplicados::valorComparado(M::Documento, QString(), listaDocumentos.get(i)->Valor());
     TListaEnderecoPessoa listaEnderecos(idPessoa);
     listaEnderecos.strings();
     bool temEndereco = false;
@@ -182,7 +208,7 @@ void TImportacaoContatos::gravarDetalhes(const QString& idPessoa, const TContato
 {
     bool criado = false;
     for (const TContatoImportado::Telefone& t : contato.telefones) {
-        if (telefones.contains(TCorrespondenciaImportacao::chaveTelefone(t.digitos)))
+        if (telefones.contains(TBuscaDuplicados::chaveTelefone(QString(), t.digitos)))
             continue;
         TTelefone telefone(idPessoa);
         telefone.TipoTelefone()->setIdentificador(
@@ -193,7 +219,7 @@ void TImportacaoContatos::gravarDetalhes(const QString& idPessoa, const TContato
     }
     const auto midia = [&](const QStringList& enderecos, const QString& tipo) {
         for (const QString& url : enderecos) {
-            if (emails.contains(url.trimmed().toLower()))
+            if (emails.contains(TIndiceDuplicados::valorComparado(M::Email, QString(), url)))
                 continue;
             THPMidiasSociais m(idPessoa);
             m.TipoHPMidiaSocial()->setIdentificador(fCadastros->midias.id(tipo));
@@ -204,7 +230,7 @@ void TImportacaoContatos::gravarDetalhes(const QString& idPessoa, const TContato
     midia(contato.emails, "EMAIL");
     midia(contato.sites, "SITE");
     for (const TContatoImportado::Documento& d : contato.documentos) {
-        if (documentos.contains(d.valor.toUpper()))
+        if (documentos.contains(TIndiceDuplicados::valorComparado(M::Documento, QString(), d.valor)))
             continue;
         const QString idTipo = fCadastros->tiposDocumento.idOuCriado(d.tipo, fOpcoes.criarCadastros, criado);
         if (idTipo.isEmpty()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/TBuscaDuplicados.h"
 #include "model/importacao/TContatoImportado.h"
 
 #include <QString>
@@ -28,8 +29,9 @@ struct TResumoImportacao {
 
 // Grava os contatos lidos numa transação só: cancelado no meio, nada fica na base.
 // Cada contato e os seus detalhes vão pelas próprias classes de registro, como o
-// editor grava. Duplicados (TCorrespondenciaImportacao) são ignorados, mesclados (o
-// que o contato existente ainda não tem) ou criados mesmo assim, como o usuário pediu.
+// editor grava. Duplicados pelo documento, e-mail ou telefone (TIndiceDuplicados) são
+// ignorados, mesclados (o que o contato existente ainda não tem) ou criados mesmo assim,
+// como o usuário pediu; parecidos só pelo nome são criados, com aviso no resumo.
 class TImportacaoContatos {
 public:
     explicit TImportacaoContatos(const TOpcoesImportacao& opcoes);
@@ -41,7 +43,7 @@ public:
 
 private:
     struct Cadastros;
-    void criar(const TContatoImportado& contato, TResumoImportacao& resumo);
+    TDadosDuplicidade dadosDuplicidade(const QString& idPessoa, const TContatoImportado& contato) const;
     void mesclar(const QString& idPessoa, const TContatoImportado& contato);
     void gravarDetalhes(const QString& idPessoa, const TContatoImportado& contato, const QStringList& telefones,
                         const QStringList& emails, const QStringList& documentos, bool temEndereco,

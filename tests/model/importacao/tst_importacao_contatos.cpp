@@ -93,21 +93,32 @@ QStringList contagens(TBaseTeste& base)
     return saida;
 }
 
+void pessoa(TBaseTeste& base, const QString& id, const QString& nome, const QString& visibilidade,
+            const QString& dono)
+{
+    base.executar(QString("INSERT INTO PESSOAS(ID_PESSOA, NOME, VISIBILIDADE, ID_USUARIO, ID_GRUPO, TIPO_PESSOA, "
+                          "ID_STATUS) VALUES('%1', '%2', '%3', '%4', '%5', '%6', '%7')")
+                      .arg(id, nome, visibilidade, dono, kGrupoClientes, kTipoFisica, kStatusAtivo));
+}
+
+void telefone(TBaseTeste& base, const QString& idPessoa, const QString& dd, const QString& numero)
+{
+    base.executar(QString("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_TIPO_TELEFONE, DD, NUMERO, WHATSAPP) "
+                          "VALUES('T%1', '%1', '%2', '%3', '%4', 'N')")
+                      .arg(idPessoa, kTelefoneCelular, dd, numero));
+}
+
 // Contato existente com CPF, e-mail e celular, para as regras de duplicado.
 void contatoExistente(TBaseTeste& base, const QString& id, const QString& visibilidade, const QString& dono)
 {
-    base.executar(QString("INSERT INTO PESSOAS(ID_PESSOA, NOME, VISIBILIDADE, ID_USUARIO, ID_GRUPO, TIPO_PESSOA, "
-                          "ID_STATUS) VALUES('%1', 'Existente', '%2', '%3', '%4', '%5', '%6')")
-                      .arg(id, visibilidade, dono, kGrupoClientes, kTipoFisica, kStatusAtivo));
+    pessoa(base, id, "Existente", visibilidade, dono);
     base.executar(QString("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) "
                           "VALUES('D%1', '%1', '%2', '52998224725')")
                       .arg(id, kTipoCpf));
     base.executar(QString("INSERT INTO HP_MIDIAS_SOCIAIS(ID_HP_MIDIAS_SOCIAIS, ID_PESSOA, ID_TIPO_MIDIA_SOCIAL, URL) "
                           "VALUES('M%1', '%1', '%2', 'Ja.Existe@Exemplo.com.br')")
                       .arg(id, kMidiaEmail));
-    base.executar(QString("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, ID_TIPO_TELEFONE, DD, NUMERO, WHATSAPP) "
-                          "VALUES('T%1', '%1', '%2', '', '11987654321', 'N')")
-                      .arg(id, kTelefoneCelular));
+    telefone(base, id, "", "11987654321");
 }
 
 TContatoImportado lido(const QString& nome)
@@ -117,7 +128,18 @@ TContatoImportado lido(const QString& nome)
     c.nome = nome;
     return c;
 }
+
+// Uma linha de planilha (nome; celular; e-mail; CPF) pelo mesmo caminho do arquivo.
+TContatoImportado linhaDaPlanilha(int numero, const QString& nome, const QString& celular, const QString& email,
+                                  const QString& cpf)
+{
+    using C = TCampoImportacao;
+    const QList<TDestinoColuna> destinos{{C::Nome, {}}, {C::Telefone, "CELULAR"}, {C::Email, {}}, {C::CpfCnpj, {}}};
+    return TConversaoImportacao::converter({numero, {nome, celular, email, cpf}}, destinos);
 }
+}
+
+Q_DECLARE_METATYPE(TAcaoDuplicado)
 
 // A importação na base de verdade (motor embarcado): o que cada arquivo cria, os
 // avisos, os duplicados por regra e o cancelamento.
@@ -224,9 +246,9 @@ private slots:
     {
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("regra");
-        QTest::newRow("CPF") << "cpf" << "mesmo CPF/CNPJ";
-        QTest::newRow("e-mail, sem distinguir maiúsculas") << "email" << "mesmo e-mail";
-        QTest::newRow("telefone, com o 55 do país") << "telefone" << "mesmo telefone";
+        QTest::newRow("CPF") << "cpf" << "mesmo CPF 529.982.247-25";
+        QTest::newRow("e-mail, sem distinguir maiúsculas") << "email" << "mesmo e-mail ja.existe@exemplo.com.br";
+        QTest::newRow("telefone, com o 55 do país") << "telefone" << "mesmo telefone (11)98765-4321";
     }
 
     // Cada regra acha o existente; ignorar, juntar e criar fazem o que dizem.
@@ -308,6 +330,124 @@ private slots:
             const TResumoImportacao r = importar({outro, repetido}, opcoes());
             QCOMPARE(r.criados, 1);
             QCOMPARE(r.ignorados, 1);
+        }
+    }
+
+    void soONomeIgualCriaEAvisa_data()
+    {
+        QTest::addColumn<TAcaoDuplicado>("acao");
+        QTest::newRow("ignorar") << TAcaoDuplicado::Ignorar;
+        QTest::newRow("juntar") << TAcaoDuplicado::Mesclar;
+        QTest::newRow("criar mesmo assim") << TAcaoDuplicado::CriarMesmoAssim;
+    }
+
+    // Dois "José da Silva" diferentes são comuns: o nome sozinho nunca ignora nem junta,
+    // qualquer que seja a escolha; o resumo avisa, com as palavras do editor.
+    void soONomeIgualCriaEAvisa()
+    {
+        QFETCH(TAcaoDuplicado, acao);
+        TBaseTeste base;
+        pessoa(base, "C1", "José da Silva", "0", kOutro);
+        telefone(base, "C1", "11", "987654321");
+        pessoa(base, "C2", "Jose  DA Silva", "2", kOutro);
+        const TResumoImportacao r =
+            importar({linhaDaPlanilha(2, "josé da silva", "(21) 91234-5678", "jose@exemplo.com.br", "")},
+                     opcoes(acao));
+        QCOMPARE(r.criados, 1);
+        QCOMPARE(r.mesclados + r.ignorados, 0);
+        QCOMPARE(r.detalhes, QStringList({"Linha 2 (josé da silva): Já existe um contato parecido: Jose  DA Silva "
+                                          "(e mais 1) — mesmo nome; criado mesmo assim"}));
+        QCOMPARE(base.contar("PESSOAS"), 3);
+        QCOMPARE(base.contar("TELEFONES WHERE ID_PESSOA IN ('C1', 'C2')"), 1);
+    }
+
+    void telefoneComDddAParteEZeroAchado_data()
+    {
+        QTest::addColumn<TAcaoDuplicado>("acao");
+        QTest::addColumn<QString>("detalhe");
+        QTest::newRow("ignorar") << TAcaoDuplicado::Ignorar
+                                 << "ignorado: duplicado (mesmo telefone (21)91234-5678)";
+        QTest::newRow("juntar") << TAcaoDuplicado::Mesclar
+                                << "juntado a um contato existente (mesmo telefone (21)91234-5678)";
+    }
+
+    // Na base o DDD está no campo dele, com o zero da operadora; no arquivo, junto do
+    // número e com máscara. Ao juntar, o telefone não entra de novo.
+    void telefoneComDddAParteEZeroAchado()
+    {
+        QFETCH(TAcaoDuplicado, acao);
+        QFETCH(QString, detalhe);
+        TBaseTeste base;
+        pessoa(base, "C1", "Carla Dias", "0", kOutro);
+        telefone(base, "C1", "021", "912345678");
+        const TResumoImportacao r =
+            importar({linhaDaPlanilha(2, "Carla Maria", "(21) 91234-5678", "carla@exemplo.com.br", "")},
+                     opcoes(acao));
+        QCOMPARE(r.detalhes, QStringList({"Linha 2 (Carla Maria): " + detalhe}));
+        QCOMPARE(r.criados, 0);
+        QCOMPARE(base.contar("PESSOAS"), 1);
+        QCOMPARE(base.contar("TELEFONES"), 1);
+        QCOMPARE(base.contar("HP_MIDIAS_SOCIAIS"), acao == TAcaoDuplicado::Mesclar ? 1 : 0);
+    }
+
+    // O contato privado de outra conta não existe para quem importa: nem o documento, o
+    // e-mail e o telefone iguais o acham, nem o nome dele aparece no resumo.
+    void privadoDeOutraContaNuncaAchadoNemNomeado()
+    {
+        TBaseTeste base;
+        contatoExistente(base, "C1", "1", kOutro);
+        base.executar("UPDATE PESSOAS SET NOME = 'Maria Nova' WHERE ID_PESSOA = 'C1'");
+        const TResumoImportacao r = importar(
+            {linhaDaPlanilha(2, "Maria Nova", "11 98765-4321", "ja.existe@exemplo.com.br", "529.982.247-25")},
+            opcoes(TAcaoDuplicado::Mesclar));
+        QCOMPARE(r.criados, 1);
+        QCOMPARE(r.detalhes, QStringList());
+        QCOMPARE(base.contar("PESSOAS"), 2);
+        QCOMPARE(base.contar("TELEFONES WHERE ID_PESSOA = 'C1'"), 1);
+        QCOMPARE(base.contar("DOCUMENTOS WHERE ID_PESSOA = 'C1'"), 1);
+    }
+
+    void duasLinhasDoMesmoArquivo_data()
+    {
+        QTest::addColumn<TAcaoDuplicado>("acao");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("cpf");
+        QTest::addColumn<QString>("detalhe");
+        QTest::addColumn<int>("pessoas");
+        QTest::newRow("e-mail, ignorar") << TAcaoDuplicado::Ignorar << "ANA@Exemplo.com.br" << ""
+                                         << "ignorado: duplicado (mesmo e-mail ana@exemplo.com.br)" << 1;
+        QTest::newRow("e-mail, juntar") << TAcaoDuplicado::Mesclar << "ana@exemplo.com.br" << ""
+                                        << "juntado a um contato existente (mesmo e-mail ana@exemplo.com.br)" << 1;
+        QTest::newRow("e-mail, criar mesmo assim")
+            << TAcaoDuplicado::CriarMesmoAssim << "Ana@exemplo.com.br" << ""
+            << "Já existe um contato parecido: Ana Souza — mesmo e-mail ana@exemplo.com.br; criado mesmo assim" << 2;
+        // A base ainda não tem nenhum CPF: o motivo mostra o tipo mesmo assim.
+        QTest::newRow("CPF, ignorar") << TAcaoDuplicado::Ignorar << "outra@exemplo.com.br" << "52998224725"
+                                      << "ignorado: duplicado (mesmo CPF 529.982.247-25)" << 1;
+    }
+
+    // A segunda linha acha a primeira, gravada na mesma importação; juntada, acrescenta
+    // só o que a primeira não tinha.
+    void duasLinhasDoMesmoArquivo()
+    {
+        QFETCH(TAcaoDuplicado, acao);
+        QFETCH(QString, email);
+        QFETCH(QString, cpf);
+        QFETCH(QString, detalhe);
+        QFETCH(int, pessoas);
+        TBaseTeste base;
+        const TResumoImportacao r =
+            importar({linhaDaPlanilha(2, "Ana Souza", "(11) 3333-4444", "ana@exemplo.com.br", "529.982.247-25"),
+                      linhaDaPlanilha(3, "Ana S.", "(11) 95555-6666", email, cpf)},
+                     opcoes(acao));
+        QCOMPARE(r.detalhes, QStringList({"Linha 3 (Ana S.): " + detalhe}));
+        QCOMPARE(base.contar("PESSOAS"), pessoas);
+        QCOMPARE(r.criados, pessoas);
+        if (acao == TAcaoDuplicado::Mesclar) {
+            QCOMPARE(valores("SELECT NUMERO FROM TELEFONES ORDER BY NUMERO"),
+                     QStringList({"1133334444", "11955556666"}));
+            QCOMPARE(base.contar("HP_MIDIAS_SOCIAIS"), 1);
+            QCOMPARE(base.contar("DOCUMENTOS"), 1);
         }
     }
 
