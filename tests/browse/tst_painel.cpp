@@ -5,9 +5,11 @@
 #include "NavegadorNaTela.h"
 #include "browse/TframeTelaInicialNegocioTarefas.h"
 #include "browse/TframeTelaInicialNegocios.h"
+#include "browse/painel/TGraficosPainel.h"
 #include "browse/painel/TframePainel.h"
 #include "model/TUsuario.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -102,6 +104,7 @@ private slots:
     void cliquePedeALista();
     void navegadoresListamOPedido();
     void salvarImagem();
+    void nomeDeGrupoNaoViraHtml();
 };
 
 void TstPainel::numerosSeguemVisibilidadeEDatas()
@@ -232,6 +235,19 @@ void TstPainel::salvarImagem()
     QVERIFY(!painel.salvarImagem(TframePainel::Tarefas, semPasta));
     QVERIFY(TDialogos::textos().last().startsWith("Não foi possível gravar a imagem em \"" + semPasta + "\""));
     QVERIFY(!QFile::exists(semPasta));
+}
+
+// O eixo desenha os rótulos como HTML: o nome de um grupo aparece como foi digitado.
+void TstPainel::nomeDeGrupoNaoViraHtml()
+{
+    TDadosPainel dados;
+    dados.aniversariantes << TDadosPainel::Grupo{"<b>Vip</b> & Cia", 2};
+    std::unique_ptr<QChart> grafico(TGraficosPainel::aniversariantes(dados, [](int, int) {}));
+    const auto eixos = grafico->axes(Qt::Horizontal);
+    QCOMPARE(eixos.size(), 1);
+    auto* eixo = qobject_cast<QBarCategoryAxis*>(eixos.first());
+    QVERIFY(eixo);
+    QCOMPARE(eixo->categories(), QStringList{"&lt;b&gt;Vip&lt;/b&gt; &amp; Cia"});
 }
 
 QTEST_MAIN(TstPainel)

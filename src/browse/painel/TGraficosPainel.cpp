@@ -25,8 +25,10 @@ QChart* novoGrafico(const QString& titulo)
 
 QBarCategoryAxis* eixoDasCategorias(QChart* grafico, const QStringList& categorias)
 {
+    // O Qt Charts desenha os rótulos como HTML, e um nome de grupo é texto do usuário.
     auto* eixo = new QBarCategoryAxis;
-    eixo->append(categorias);
+    for (const QString& categoria : categorias)
+        eixo->append(categoria.toHtmlEscaped());
     QFont letra = eixo->labelsFont();
     letra.setPointSizeF(letra.pointSizeF() * 0.85);
     eixo->setLabelsFont(letra);
