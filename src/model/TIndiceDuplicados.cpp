@@ -184,7 +184,7 @@ QList<TContatoParecido> TIndiceDuplicados::procurar(const TDadosDuplicidade& dad
     // primeiro motivo de cada contato é o mais forte.
     std::sort(achados.begin(), achados.end(), [this](const Achado& a, const Achado& b) {
         const auto chave = [this](const Achado& x) {
-            return std::tuple(fValores[x.valor].forca, fNomes.at(x.contato), fIds.at(x.contato), x.valor);
+            return std::forward_as_tuple(fValores[x.valor].forca, fNomes.at(x.contato), fIds.at(x.contato), x.valor);
         };
         return chave(a) < chave(b);
     });
