@@ -38,6 +38,16 @@ public:
     // A base como é entregue, sem os dados de quem já usou o programa do build.
     static QString baseEntregue() { return QStringLiteral(TRAMELO_BASE_MODELO); }
 
+    // A base da pasta passa a ser uma cópia gravável de arquivo (a base entregue vem só
+    // de leitura do build); false quando a cópia falha.
+    bool copiarBase(const QString& arquivo) const
+    {
+        return QFile::copy(arquivo, base())
+               && QFile(base()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // A base da pasta passa a ser o próprio arquivo, sem cópia (para medir uma base grande).
+    bool ligarBase(const QString& arquivo) const { return QFile::link(arquivo, base()); }
+
 private:
     QString fOrigem;
     QTemporaryDir fTemporaria;

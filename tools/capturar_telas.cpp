@@ -207,7 +207,8 @@ int main(int argc, char** argv)
     TPastaMotor motor(app.applicationDirPath() + "/..", trabalho.path());
     if (!motor.valida())
         return falhar(motor.erro());
-    QFile::link(base, motor.base());
+    if (!motor.ligarBase(base))
+        return falhar("Não foi possível usar a base " + base + " na pasta " + motor.pasta() + ".");
     TDataModuleGeral dataModule(motor.pasta());
     QString motivo;
     if (!dataModule.DataModuleCreate(&motivo))

@@ -365,9 +365,8 @@ int main(int argc, char** argv)
     TPastaMotor motor(app.applicationDirPath() + "/..", QFileInfo(destino).absolutePath());
     if (!motor.valida())
         return falhar(motor.erro());
-    if (!QFile::copy(motor.baseEntregue(), motor.base()))
+    if (!motor.copiarBase(motor.baseEntregue()))
         return falhar("Não foi possível copiar a base entregue " + motor.baseEntregue() + ".");
-    QFile(motor.base()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!definirGravacaoForcada(motor.base(), false))
         erro() << "Aviso: gfix não disponível; a carga segue com gravação forçada (mais lenta)." << Qt::endl;
 

@@ -61,9 +61,8 @@ int main(int argc, char** argv)
     TPastaMotor motor(app.applicationDirPath() + "/..", trabalho.path());
     if (!motor.valida())
         return falhar(motor.erro());
-    if (!QFile::copy(origem, motor.base()))
+    if (!motor.copiarBase(origem))
         return falhar("Não foi possível copiar a base " + origem + ".");
-    QFile(motor.base()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString csv = trabalho.path() + "/contatos.csv";
     if (!escreverCsv(csv, contatos))
         return falhar("Não foi possível escrever " + csv + ".");

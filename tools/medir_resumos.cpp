@@ -134,9 +134,8 @@ int main(int argc, char** argv)
     TPastaMotor motor(app.applicationDirPath() + "/..", QDir::tempPath());
     if (!motor.valida())
         return falhar(motor.erro());
-    if (!QFile::copy(motor.baseEntregue(), motor.base()))
+    if (!motor.copiarBase(motor.baseEntregue()))
         return falhar("Não foi possível copiar a base entregue " + motor.baseEntregue() + ".");
-    QFile(motor.base()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     TDataModuleGeral dataModule(motor.pasta());
     QString motivo;
     if (!dataModule.DataModuleCreate(&motivo))
