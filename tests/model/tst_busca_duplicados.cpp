@@ -1,17 +1,14 @@
 #include "model/TBuscaDuplicados.h"
 #include "model/TIndiceDuplicados.h"
+#include "IdsBaseEntregue.h"
 #include "TBaseTeste.h"
 
 #include <QtTest>
 #include <memory>
 
+using namespace IdsBaseEntregue;
+
 namespace {
-const QString kEu = "A0000000000000000000000000000001";
-const QString kOutro = "B0000000000000000000000000000002";
-const QString kCpf = "854161D56F39575388440BFD624AC36C";
-const QString kPis = "9BFF0320FB67582AA15800F78635E8BF";
-const QString kEmail = "27A0B572009655A7ABFC208FA1301AE3";
-const QString kSite = "969FF2BD6E645ED38D98B469A7620098";
 
 using Lista = QList<QPair<QString, QString>>;
 }
@@ -61,23 +58,23 @@ private slots:
     {
         base = std::make_unique<TBaseTeste>();
         // P1 público de outra conta, com CPF, e-mail e celular gravado com o DDD junto.
-        contato("P1", "João da Silva", "0", kOutro);
-        documento("D1", "P1", kCpf, "52998224725");
-        midia("M1", "P1", kEmail, "Joao@Exemplo.com");
+        contato("P1", "João da Silva", "0", kContaOutra);
+        documento("D1", "P1", kDocumentoCpf, "52998224725");
+        midia("M1", "P1", kMidiaEmail, "Joao@Exemplo.com");
         telefone("T1", "P1", "", "11987654321");
         // P2 privado de outra conta: nunca aparece, nem o nome.
-        contato("P2", "Maria Souza", "1", kOutro);
-        midia("M2", "P2", kEmail, "maria@souza.com");
+        contato("P2", "Maria Souza", "1", kContaOutra);
+        midia("M2", "P2", kMidiaEmail, "maria@souza.com");
         telefone("T2", "P2", "", "21912345678");
         // P3 privado da própria conta, com o DDD à parte e o zero.
-        contato("P3", "Carla Dias", "1", kEu);
+        contato("P3", "Carla Dias", "1", kContaDona);
         telefone("T3", "P3", "021", "912345678");
         // P4 somente leitura de outra conta, mesmo nome de P1 escrito de outro jeito.
-        contato("P4", "joao  DA silva", "2", kOutro);
+        contato("P4", "joao  DA silva", "2", kContaOutra);
         // P5: um site com o texto do e-mail de P1 não é e-mail; PIS com os dígitos do CPF.
-        contato("P5", "Pedro Lima", "0", kOutro);
-        midia("M5", "P5", kSite, "joao@exemplo.com");
-        documento("D5", "P5", kPis, "52998224725");
+        contato("P5", "Pedro Lima", "0", kContaOutra);
+        midia("M5", "P5", kMidiaSite, "joao@exemplo.com");
+        documento("D5", "P5", kDocumentoPis, "52998224725");
     }
     void cleanup() { base.reset(); }
 
@@ -90,7 +87,7 @@ private slots:
         QTest::addColumn<Lista>("telefones");
         QTest::addColumn<QStringList>("esperado");
 
-        QTest::newRow("CPF com máscara") << "" << "Outro Nome" << Lista{{kCpf, "529.982.247-25"}} << QStringList()
+        QTest::newRow("CPF com máscara") << "" << "Outro Nome" << Lista{{kDocumentoCpf, "529.982.247-25"}} << QStringList()
                                           << Lista() << QStringList{"João da Silva: mesmo CPF 529.982.247-25"};
         QTest::newRow("e-mail sem caixa nem brancos")
             << "" << "Outro Nome" << Lista() << QStringList{" JOAO@exemplo.COM "} << Lista()
@@ -107,7 +104,7 @@ private slots:
             << "" << "  JOAO   da  SILVA " << Lista() << QStringList() << Lista()
             << QStringList{"João da Silva: mesmo nome", "joao  DA silva: mesmo nome"};
         QTest::newRow("vários motivos, o mais forte primeiro")
-            << "" << "João da Silva" << Lista{{kCpf, "52998224725"}} << QStringList{"joao@exemplo.com"}
+            << "" << "João da Silva" << Lista{{kDocumentoCpf, "52998224725"}} << QStringList{"joao@exemplo.com"}
             << Lista{{"", "11987654321"}}
             << QStringList{"João da Silva: mesmo CPF 529.982.247-25, mesmo e-mail joao@exemplo.com, mesmo telefone "
                            "(11)98765-4321, mesmo nome",
@@ -116,9 +113,9 @@ private slots:
             << "" << "Maria Souza" << Lista() << QStringList{"maria@souza.com"} << Lista{{"", "21 91234-5678"}}
             << QStringList{"Carla Dias: mesmo telefone (21)91234-5678"};
         QTest::newRow("o próprio contato não é parecido")
-            << "P1" << "João da Silva" << Lista{{kCpf, "52998224725"}} << QStringList() << Lista()
+            << "P1" << "João da Silva" << Lista{{kDocumentoCpf, "52998224725"}} << QStringList() << Lista()
             << QStringList{"joao  DA silva: mesmo nome"};
-        QTest::newRow("nada em comum") << "" << "Zélia" << Lista{{kCpf, "11144477735"}}
+        QTest::newRow("nada em comum") << "" << "Zélia" << Lista{{kDocumentoCpf, "11144477735"}}
                                        << QStringList{"zelia@x.com"} << Lista{{"", "(11) 3456-7890"}} << QStringList();
         QTest::newRow("número curto não compara") << "" << "Zélia" << Lista() << QStringList()
                                                   << Lista{{"", "8765432"}} << QStringList();
@@ -131,39 +128,39 @@ private slots:
         QFETCH(QStringList, emails);
         QFETCH(Lista, telefones);
         QFETCH(QStringList, esperado);
-        TBuscaDuplicados busca(base->dataModule().FDQuery2, kEu);
+        TBuscaDuplicados busca(base->dataModule().FDQuery2, kContaDona);
         QCOMPARE(textos(busca.parecidos({id, nome, documentos, emails, telefones})), esperado);
         // A base lida de uma vez compara do mesmo jeito que os índices da base.
-        const TIndiceDuplicados indice(base->dataModule().FDQuery2, kEu);
+        const TIndiceDuplicados indice(base->dataModule().FDQuery2, kContaDona);
         QCOMPARE(textos(indice.procurar({id, nome, documentos, emails, telefones})), esperado);
     }
 
     void contatoRegistradoDepoisDaLeituraEAchado()
     {
-        TIndiceDuplicados indice(base->dataModule().FDQuery2, kEu);
-        indice.registrar({"P10", "Zélia Nova", {{kCpf, "11144477735"}}, {"zelia@x.com"}, {{"31", "99999-8888"}}});
-        QCOMPARE(textos(indice.procurar({"", "ZELIA NOVA", {{kCpf, "111.444.777-35"}}, {"Zelia@X.com"},
+        TIndiceDuplicados indice(base->dataModule().FDQuery2, kContaDona);
+        indice.registrar({"P10", "Zélia Nova", {{kDocumentoCpf, "11144477735"}}, {"zelia@x.com"}, {{"31", "99999-8888"}}});
+        QCOMPARE(textos(indice.procurar({"", "ZELIA NOVA", {{kDocumentoCpf, "111.444.777-35"}}, {"Zelia@X.com"},
                                          {{"", "(31) 99999-8888"}}})),
                  QStringList{"Zélia Nova: mesmo CPF 111.444.777-35, mesmo e-mail zelia@x.com, mesmo telefone "
                              "(31)99999-8888, mesmo nome"});
         // O mesmo valor num tipo de documento diferente não liga.
-        QCOMPARE(textos(indice.procurar({"", "Outro", {{kPis, "11144477735"}}, {}, {}})), QStringList());
+        QCOMPARE(textos(indice.procurar({"", "Outro", {{kDocumentoPis, "11144477735"}}, {}, {}})), QStringList());
     }
 
     void gruposLigamOsContatosPorQualquerMotivo()
     {
         // P6 tem o celular de P1 com o país; P7 repete o próprio telefone e não liga ninguém;
         // P8, público, tem o e-mail do privado P2 (que não pode aparecer).
-        contato("P6", "Empresa Silva", "0", kEu);
+        contato("P6", "Empresa Silva", "0", kContaDona);
         telefone("T6", "P6", "", "5511987654321");
-        contato("P7", "Sozinho", "0", kEu);
+        contato("P7", "Sozinho", "0", kContaDona);
         telefone("T7a", "P7", "", "31999998888");
         telefone("T7b", "P7", "31", "999998888");
-        contato("P8", "Mário", "0", kOutro);
-        midia("M8", "P8", kEmail, "MARIA@souza.com");
-        contato("P9", "Carla  Dias", "0", kOutro);
+        contato("P8", "Mário", "0", kContaOutra);
+        midia("M8", "P8", kMidiaEmail, "MARIA@souza.com");
+        contato("P9", "Carla  Dias", "0", kContaOutra);
 
-        const QList<TGrupoDuplicados> grupos = TIndiceDuplicados(base->dataModule().qryConsulta, kEu).grupos();
+        const QList<TGrupoDuplicados> grupos = TIndiceDuplicados(base->dataModule().qryConsulta, kContaDona).grupos();
         QStringList vistos;
         for (const auto& g : grupos) {
             QStringList nomes;

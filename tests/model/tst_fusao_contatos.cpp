@@ -1,16 +1,15 @@
 #include "db/EBancoDados.h"
 #include "model/TFusaoContatos.h"
+#include "IdsBaseEntregue.h"
 #include "TBaseTeste.h"
 
 #include <QtTest>
 #include <map>
 #include <memory>
 
+using namespace IdsBaseEntregue;
+
 namespace {
-const QString kEu = "A0000000000000000000000000000001";
-const QString kOutro = "B0000000000000000000000000000002";
-const QString kCpf = "854161D56F39575388440BFD624AC36C";
-const QString kEmail = "27A0B572009655A7ABFC208FA1301AE3";
 
 using Contagem = std::map<QString, int>;
 
@@ -67,9 +66,9 @@ private slots:
     {
         base = std::make_unique<TBaseTeste>();
         x("INSERT INTO PESSOAS(ID_PESSOA, NOME, OBSERVACAO, VISIBILIDADE, ID_GRUPO, ID_USUARIO, VERSAO) VALUES('FICA', "
-          "'João da Silva', 'cliente antigo', '0', 'G1', '" + kOutro + "', 3)");
+          "'João da Silva', 'cliente antigo', '0', 'G1', '" + kContaOutra + "', 3)");
         x("INSERT INTO PESSOAS(ID_PESSOA, NOME, OBSERVACAO, VISIBILIDADE, ID_GRUPO, ID_USUARIO, VERSAO) VALUES('SAI', "
-          "'Joao Silva', 'veio da importação', '0', 'G2', '" + kEu + "', 1)");
+          "'Joao Silva', 'veio da importação', '0', 'G2', '" + kContaDona + "', 1)");
         x("INSERT INTO PESSOAS(ID_PESSOA, NOME) VALUES('OUTRA', 'Outra')");
         // Telefones: o mesmo celular nos dois (no que sai com WhatsApp e gravado com o país).
         x("INSERT INTO TELEFONES(ID_TELEFONE, ID_PESSOA, DD, NUMERO, WHATSAPP) VALUES('T1', 'FICA', '', "
@@ -80,9 +79,9 @@ private slots:
           "'1934567890', 'N')");
         // E-mails: o mesmo com outra caixa; um site só do que sai.
         x("INSERT INTO HP_MIDIAS_SOCIAIS(ID_HP_MIDIAS_SOCIAIS, ID_PESSOA, ID_TIPO_MIDIA_SOCIAL, URL) VALUES('M1', "
-          "'FICA', '" + kEmail + "', 'joao@silva.com')");
+          "'FICA', '" + kMidiaEmail + "', 'joao@silva.com')");
         x("INSERT INTO HP_MIDIAS_SOCIAIS(ID_HP_MIDIAS_SOCIAIS, ID_PESSOA, ID_TIPO_MIDIA_SOCIAL, URL) VALUES('M2', "
-          "'SAI', '" + kEmail + "', ' JOAO@Silva.com')");
+          "'SAI', '" + kMidiaEmail + "', ' JOAO@Silva.com')");
         x("INSERT INTO HP_MIDIAS_SOCIAIS(ID_HP_MIDIAS_SOCIAIS, ID_PESSOA, ID_TIPO_MIDIA_SOCIAL, URL) VALUES('M3', "
           "'SAI', '969FF2BD6E645ED38D98B469A7620098', 'www.silva.com')");
         // Endereços: o mesmo número da mesma rua nos dois, e outro número.
@@ -94,9 +93,9 @@ private slots:
         x("INSERT INTO ENDERECOS_PESSOAS(ID_ENDERECO_PESSOA, ID_ENDERECO, ID_PESSOA, NUMERO) VALUES('EP3', 'E1', "
           "'SAI', '12')");
         // Documentos: o mesmo CPF; um RG só do que sai.
-        x("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) VALUES('D1', 'FICA', '" + kCpf
+        x("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) VALUES('D1', 'FICA', '" + kDocumentoCpf
           + "', '52998224725')");
-        x("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) VALUES('D2', 'SAI', '" + kCpf
+        x("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) VALUES('D2', 'SAI', '" + kDocumentoCpf
           + "', '52998224725')");
         x("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) VALUES('D3', 'SAI', "
           "'4ADFC3467A9A53E38E8E5B50FDE18705', '123456789')");
@@ -126,7 +125,7 @@ private slots:
     void nenhumDetalheSePerde()
     {
         const Contagem antes = contar();
-        const QString motivo = TFusaoContatos::fundir({"FICA", 3, "SAI", 1, {"OBSERVACAO", "ID_GRUPO"}}, kEu);
+        const QString motivo = TFusaoContatos::fundir({"FICA", 3, "SAI", 1, {"OBSERVACAO", "ID_GRUPO"}}, kContaDona);
         QCOMPARE(motivo, QString());
 
         // Só as linhas repetidas ficam para trás: um telefone, um e-mail, um endereço, um
@@ -149,7 +148,7 @@ private slots:
         // juntou é o dono e a versão avança (outra estação com o contato aberto percebe).
         QCOMPARE(valor("SELECT NOME || '|' || OBSERVACAO || '|' || ID_GRUPO || '|' || ID_USUARIO || '|' || VERSAO AS V "
                        "FROM PESSOAS WHERE ID_PESSOA = 'FICA'"),
-                 "João da Silva|veio da importação|G2|" + kEu + "|4");
+                 "João da Silva|veio da importação|G2|" + kContaDona + "|4");
         // Os outros contatos não mudam.
         QCOMPARE(base->contar("PESSOAS WHERE ID_PESSOA = 'OUTRA'"), 1);
     }
@@ -181,7 +180,7 @@ private slots:
         const bool excluida = preparo.startsWith("DELETE");
         const Contagem antes = contar();
         const QString fica = excluida ? "OUTRA" : "FICA";
-        QCOMPARE(TFusaoContatos::fundir({fica, versaoFica, "SAI", 1, {"NOME"}}, kEu), motivo);
+        QCOMPARE(TFusaoContatos::fundir({fica, versaoFica, "SAI", 1, {"NOME"}}, kContaDona), motivo);
         QCOMPARE(contar(), antes);
         QCOMPARE(base->contar("PESSOAS WHERE ID_PESSOA = 'SAI'"), 1);
     }
@@ -193,7 +192,7 @@ private slots:
         x("CREATE TRIGGER T_TESTE FOR PESSOAS BEFORE DELETE AS BEGIN IF (OLD.ID_PESSOA = 'SAI') THEN EXCEPTION "
           "E_TESTE; END");
         const Contagem antes = contar();
-        QVERIFY_THROWS_EXCEPTION(EBancoDados, TFusaoContatos::fundir({"FICA", 3, "SAI", 1, {"NOME"}}, kEu));
+        QVERIFY_THROWS_EXCEPTION(EBancoDados, TFusaoContatos::fundir({"FICA", 3, "SAI", 1, {"NOME"}}, kContaDona));
         QCOMPARE(contar(), antes);
         QCOMPARE(contarDe("TELEFONES", "SAI"), 2);
         QCOMPARE(contarDe("NEGOCIOS", "SAI"), 1);

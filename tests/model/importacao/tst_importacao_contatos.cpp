@@ -1,4 +1,5 @@
 #include "TBaseTeste.h"
+#include "IdsBaseEntregue.h"
 #include "model/importacao/TConversaoImportacao.h"
 #include "model/importacao/TDestinoColuna.h"
 #include "model/importacao/TImportacaoContatos.h"
@@ -7,21 +8,9 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+using namespace IdsBaseEntregue;
+
 namespace {
-// Registros da base entregue.
-const QString kGrupoClientes = "58B33E8C836A55EFBA8722876E122209";
-const QString kGrupoFornecedores = "9A7043B36A0B5B9EB293F3DA03DB30DD";
-const QString kTipoFisica = "1CC833D2979E5D739AABA7A54FA8C29E";
-const QString kTipoJuridica = "B483B521D21A5375B5C3DC68FB5D33E5";
-const QString kStatusAtivo = "9EC268F6259452C3A154B2CBA247769D";
-const QString kStatusNegociacao = "8B166E5B764E5EEB91FA930826ED90D1";
-const QString kTipoCpf = "854161D56F39575388440BFD624AC36C";
-const QString kTelefoneCelular = "D1D3949DB9E25422BD886B0D7D72FD21";
-const QString kMidiaEmail = "27A0B572009655A7ABFC208FA1301AE3";
-
-const QString kImportador = "A0000000000000000000000000000001";
-const QString kOutro = "B0000000000000000000000000000002";
-
 const QStringList kTabelas{"PESSOAS", "TELEFONES", "HP_MIDIAS_SOCIAIS", "DOCUMENTOS", "ENDERECOS",
                            "ENDERECOS_PESSOAS", "GRUPOS", "STATUS", "TIPO_PESSOAS"};
 
@@ -50,7 +39,7 @@ QList<TContatoImportado> contatosDoArquivo(const QString& nome)
 TOpcoesImportacao opcoes(TAcaoDuplicado duplicados = TAcaoDuplicado::Ignorar, bool criarCadastros = false)
 {
     TOpcoesImportacao o;
-    o.idUsuario = kImportador;
+    o.idUsuario = kContaDona;
     o.visibilidade = "2";
     o.idGrupo = kGrupoClientes;
     o.idTipoPessoa = kTipoFisica;
@@ -114,7 +103,7 @@ void contatoExistente(TBaseTeste& base, const QString& id, const QString& visibi
     pessoa(base, id, "Existente", visibilidade, dono);
     base.executar(QString("INSERT INTO DOCUMENTOS(ID_DOCUMENTO, ID_PESSOA, ID_TIPO_DOCUMENTO, VALOR) "
                           "VALUES('D%1', '%1', '%2', '52998224725')")
-                      .arg(id, kTipoCpf));
+                      .arg(id, kDocumentoCpf));
     base.executar(QString("INSERT INTO HP_MIDIAS_SOCIAIS(ID_HP_MIDIAS_SOCIAIS, ID_PESSOA, ID_TIPO_MIDIA_SOCIAL, URL) "
                           "VALUES('M%1', '%1', '%2', 'Ja.Existe@Exemplo.com.br')")
                       .arg(id, kMidiaEmail));
@@ -159,7 +148,7 @@ private slots:
         // Dono: quem importa; visibilidade: a escolhida; cadastros: os padrões.
         QCOMPARE(base.contar(QString("PESSOAS WHERE ID_USUARIO = '%1' AND VISIBILIDADE = '2' AND ID_GRUPO = '%2' "
                                      "AND TIPO_PESSOA = '%3' AND ID_STATUS = '%4'")
-                                 .arg(kImportador, kGrupoClientes, kTipoFisica, kStatusAtivo)),
+                                 .arg(kContaDona, kGrupoClientes, kTipoFisica, kStatusAtivo)),
                  20);
         QCOMPARE(umValor("SELECT NOME FROM PESSOAS WHERE NOME STARTING 'Maria'"), QString("Maria Conceição"));
         QCOMPARE(umValor("SELECT DATA_NASCIMENTO_FUNDACAO FROM PESSOAS WHERE NOME = 'Maria Conceição'"),
@@ -272,7 +261,7 @@ private slots:
         const QString existente = "C3";
         {
             TBaseTeste base;
-            contatoExistente(base, existente, "0", kOutro);
+            contatoExistente(base, existente, "0", kContaOutra);
             const TResumoImportacao r = importar({novo}, opcoes(TAcaoDuplicado::Ignorar));
             QCOMPARE(r.ignorados, 1);
             QCOMPARE(r.detalhes, QStringList({"Linha 2 (Maria Nova): ignorado: duplicado (" + regra + ")"}));
@@ -281,7 +270,7 @@ private slots:
         }
         {
             TBaseTeste base;
-            contatoExistente(base, existente, "0", kOutro);
+            contatoExistente(base, existente, "0", kContaOutra);
             const TResumoImportacao r = importar({novo}, opcoes(TAcaoDuplicado::Mesclar));
             QCOMPARE(r.mesclados, 1);
             QCOMPARE(base.contar("PESSOAS"), 1);
@@ -293,11 +282,11 @@ private slots:
             QCOMPARE(base.contar("DOCUMENTOS"), 1);
             QCOMPARE(base.contar(QString("ENDERECOS_PESSOAS WHERE ID_PESSOA = '%1'").arg(existente)), 1);
             // O existente continua do seu dono.
-            QCOMPARE(umValor("SELECT ID_USUARIO FROM PESSOAS"), kOutro);
+            QCOMPARE(umValor("SELECT ID_USUARIO FROM PESSOAS"), kContaOutra);
         }
         {
             TBaseTeste base;
-            contatoExistente(base, existente, "0", kOutro);
+            contatoExistente(base, existente, "0", kContaOutra);
             const TResumoImportacao r = importar({novo}, opcoes(TAcaoDuplicado::CriarMesmoAssim));
             QCOMPARE(r.criados, 1);
             QCOMPARE(base.contar("PESSOAS"), 2);
@@ -312,12 +301,12 @@ private slots:
         novo.emails << "ja.existe@exemplo.com.br";
         {
             TBaseTeste base;
-            contatoExistente(base, "C1", "1", kOutro);
+            contatoExistente(base, "C1", "1", kContaOutra);
             QCOMPARE(importar({novo}, opcoes()).criados, 1);
         }
         {
             TBaseTeste base;
-            contatoExistente(base, "C1", "1", kImportador);
+            contatoExistente(base, "C1", "1", kContaDona);
             QCOMPARE(importar({novo}, opcoes()).ignorados, 1);
         }
         {
@@ -347,9 +336,9 @@ private slots:
     {
         QFETCH(TAcaoDuplicado, acao);
         TBaseTeste base;
-        pessoa(base, "C1", "José da Silva", "0", kOutro);
+        pessoa(base, "C1", "José da Silva", "0", kContaOutra);
         telefone(base, "C1", "11", "987654321");
-        pessoa(base, "C2", "Jose  DA Silva", "2", kOutro);
+        pessoa(base, "C2", "Jose  DA Silva", "2", kContaOutra);
         const TResumoImportacao r =
             importar({linhaDaPlanilha(2, "josé da silva", "(21) 91234-5678", "jose@exemplo.com.br", "")},
                      opcoes(acao));
@@ -378,7 +367,7 @@ private slots:
         QFETCH(TAcaoDuplicado, acao);
         QFETCH(QString, detalhe);
         TBaseTeste base;
-        pessoa(base, "C1", "Carla Dias", "0", kOutro);
+        pessoa(base, "C1", "Carla Dias", "0", kContaOutra);
         telefone(base, "C1", "021", "912345678");
         const TResumoImportacao r =
             importar({linhaDaPlanilha(2, "Carla Maria", "(21) 91234-5678", "carla@exemplo.com.br", "")},
@@ -395,7 +384,7 @@ private slots:
     void privadoDeOutraContaNuncaAchadoNemNomeado()
     {
         TBaseTeste base;
-        contatoExistente(base, "C1", "1", kOutro);
+        contatoExistente(base, "C1", "1", kContaOutra);
         base.executar("UPDATE PESSOAS SET NOME = 'Maria Nova' WHERE ID_PESSOA = 'C1'");
         const TResumoImportacao r = importar(
             {linhaDaPlanilha(2, "Maria Nova", "11 98765-4321", "ja.existe@exemplo.com.br", "529.982.247-25")},
